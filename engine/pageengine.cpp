@@ -24,17 +24,8 @@ constexpr HeaderPlace PrintNumberPlace{6, 14, 8};
 constexpr HeaderPlace NamePlace{16, 120, 12};
 constexpr HeaderPlace SentencePlace{10, 14, 36};
 
-const QByteArray &dateField()
-{
-    static const QByteArray text = Cp932::encode(u"月　日");
-    return text;
-}
-
-const QByteArray &nameField()
-{
-    static const QByteArray text = Cp932::encode(u"（　　　　　　　　　　　）");
-    return text;
-}
+constexpr QStringView DateField = u"月　日";
+constexpr QStringView NameField = u"（　　　　　　　　　　　）";
 
 const QByteArray &printNumberFace(int direction)
 {
@@ -45,14 +36,15 @@ const QByteArray &printNumberFace(int direction)
 
 } // namespace
 
-PageEngine::PageEngine(RandomGenerator &random) : m_random(random)
+PageEngine::PageEngine(RandomGenerator &random, CharacterFaces *faces)
+    : m_random(random), m_faces(faces)
 {
 }
 
 void PageEngine::MakePrint(DrawingSurface &surface, qint32 PageWidth, qint32 PageHeight,
-                           SheetSettings &settings, const LineList &ExMoji, const PageState &state)
+                           SheetSettings &settings, const QList<CellLine> &ExMoji,
+                           const PageState &state)
 {
-    LineList workLines = ExMoji;
     m_drawScale = DrawScale::ForPage(PageWidth, PageHeight);
     blankPage(surface);
     surface.setFontFace(settings.UseFont);
@@ -62,15 +54,22 @@ void PageEngine::MakePrint(DrawingSurface &surface, qint32 PageWidth, qint32 Pag
     surface.setBrushStyle(BrushStyle::Clear);
     const GridGeometry geometry = SelectGridGeometry(settings.FuriganaFrame, settings.DocDirection,
                                                      settings.FrameNum, m_drawScale);
+    std::vector<qint32> firstPage; // the line each of the first page's rows shows
     if (settings.RndLine == 1) {
-        ShuffleFirstPage(workLines, ExMoji, geometry.LinesOnPage, m_random);
+        firstPage = ShuffleFirstPage(geometry.LinesOnPage, m_random);
     }
     const PageLayout layout{m_drawScale, geometry};
     DrawGridFrame(surface, layout, settings);
     surface.setFontHeight(geometry.GlyphHeight);
     surface.setFontFace(settings.UseFont);
+    const CellLine empty;
     for (qint32 k = 1; k <= geometry.LinesOnPage; ++k) {
-        DrawPatternRow(surface, layout, settings, k, workLines.line(state.PageTop + k - 1));
+        qint64 index = qint64(state.PageTop) + k - 1;
+        if (index >= 0 && index < qint64(firstPage.size())) {
+            index = firstPage[size_t(index)];
+        }
+        const CellLine &line = index >= 0 && index < ExMoji.size() ? ExMoji[index] : empty;
+        DrawPatternRow(surface, layout, settings, k, line, m_faces);
     }
 }
 
@@ -87,21 +86,21 @@ void PageEngine::blankPage(DrawingSurface &surface) const
 
 void PageEngine::drawHeader(DrawingSurface &surface, SheetSettings &settings) const
 {
-    const auto drawText = [&](const HeaderPlace &place, const QByteArray &text) {
+    const auto drawText = [&](const HeaderPlace &place, QStringView text) {
         surface.setFontHeight(m_drawScale.Scaled(place.height));
         surface.TextOut(m_drawScale.Scaled(place.x), m_drawScale.Scaled(place.y), text);
     };
     if (settings.DatePrint == 1) {
-        drawText(DatePlace, dateField());
+        drawText(DatePlace, DateField);
     }
     if (settings.PrnNumPrint == 1) {
         surface.setFontFace(printNumberFace(settings.DocDirection));
         settings.PrintNumber = PrintNumber::parse(settings.PrnNumText);
-        drawText(PrintNumberPlace, PrintNumber::headerText(settings.PrintNumber));
+        drawText(PrintNumberPlace, Cp932::decode(PrintNumber::headerText(settings.PrintNumber)));
         surface.setFontFace(settings.UseFont);
     }
     if (settings.NamePrint == 1) {
-        drawText(NamePlace, nameField());
+        drawText(NamePlace, NameField);
     }
-    drawText(SentencePlace, settings.QuestionMes);
+    drawText(SentencePlace, Cp932::decode(settings.QuestionMes));
 }

@@ -1,9 +1,9 @@
 #include "readingsplitter.h"
 
+#include "characters.h"
 #include "fixedreadings.h"
 #include "kana.h"
 #include "kanjireadings.h"
-#include "rubymarks.h"
 
 #include <QVarLengthArray>
 #include <algorithm>
@@ -62,11 +62,8 @@ QList<Run> runsOf(QStringView word)
 {
     QList<Run> runs;
     for (qsizetype i = 0; i < word.size();) {
-        const bool pair =
-            word[i].isHighSurrogate() && i + 1 < word.size() && word[i + 1].isLowSurrogate();
-        const char32_t c = pair ? QChar::surrogateToUcs4(word[i], word[i + 1]) : word[i].unicode();
-        const qsizetype end = i + (pair ? 2 : 1);
-        const bool kanji = RubyMarks::isKanji(c);
+        const qsizetype end = i + Characters::codePointLength(word, i);
+        const bool kanji = Characters::isKanji(Characters::codePoint(word, i));
         if (!runs.isEmpty() && runs.last().kanji == kanji) {
             runs.last().end = end;
         } else {
@@ -176,7 +173,7 @@ public:
         for (const char32_t kanji : kanjiOf(run)) {
             m_sounds.append(KanjiReadings::readings(kanji));
             m_words.append(FixedReadings::wholeWordsAt(run.sliced(at)));
-            at += run[at].isHighSurrogate() ? 2 : 1;
+            at += Characters::codePointLength(run, at);
         }
         visit(0, 0, 0);
     }
@@ -282,7 +279,7 @@ std::optional<QList<ReadingSplitter::Piece>> piecesFor(QStringView word, QString
         for (const Unit &unit : *units) {
             qsizetype length = 0;
             for (; kanji < unit.kanji; ++kanji) {
-                length += text[at + length].isHighSurrogate() ? 2 : 1;
+                length += Characters::codePointLength(text, at + length);
             }
             pieces.append(
                 {text.sliced(at, length), part.sliced(readFrom, unit.reading - readFrom)});

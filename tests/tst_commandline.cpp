@@ -549,7 +549,7 @@ void TestCommandLine::textOutKeepsTheBytes_data()
     QTest::newRow("UTF-8 with its byte-order mark") << bom << QString() << bom;
     // Half-width katakana ﾈｺ are also valid UTF-8 ("Ⱥ"), but read as Shift_JIS.
     QTest::newRow("half-width katakana")
-        << QByteArray("\xC8\xBA\r\n") << u"hiragana"_s << QByteArray("\xC8\xBA\r\n");
+        << QByteArray("\xC8\xBA\r\n") << u"katakana"_s << QByteArray("\xC8\xBA\r\n");
 }
 
 void TestCommandLine::textOutKeepsTheBytes()

@@ -274,8 +274,7 @@ void TestPracticePatterns::outlineEndsWithThePass()
     // The next page's header is drawn filled.
     SheetSettings settings;
     settings.TraceStyle = 1;
-    LineList lines;
-    lines.add(Cp932::encode(u"あい"_s));
+    const QList<CellLine> lines{CellLine(Cp932::encode(u"あい"_s), CellLine::Marks::AsText)};
     RandomGenerator random(1);
     PageEngine engine(random);
     RecordingSurface surface;
@@ -326,8 +325,7 @@ void TestPracticePatterns::strokeOrder()
     settings.StrokeOrder = 1;
     settings.TraceStyle = outlineAndFade ? 1 : 0;
     settings.TraceFade = outlineAndFade ? 1 : 0;
-    LineList lines;
-    lines.add(Cp932::encode(u"あい"_s));
+    const QList<CellLine> lines{CellLine(Cp932::encode(u"あい"_s), CellLine::Marks::AsText)};
     RandomGenerator random(1);
     PageEngine engine(random);
     RecordingSurface surface;

@@ -956,7 +956,9 @@ void TestTMain::previewAtTheScreensPixels()
     RasterSurface drawn(page.width(), page.height());
     SheetSettings settings = window.main.sheetSettings();
     engine.MakePrint(drawn, page.width(), page.height(), settings,
-                     LineList({Cp932::encode(u"あ"), Cp932::encode(u"ぃ"), Cp932::encode(u"い")}),
+                     {CellLine(Cp932::encode(u"あ"), CellLine::Marks::AsText),
+                      CellLine(Cp932::encode(u"ぃ"), CellLine::Marks::AsText),
+                      CellLine(Cp932::encode(u"い"), CellLine::Marks::AsText)},
                      window.main.pageState());
     QImage expected = drawn.image();
     expected.setDevicePixelRatio(ratio);
@@ -1288,8 +1290,7 @@ void TestTMain::clearAfterMultiPagePreview()
     PageEngine engine(random);
     RasterSurface empty(page.width(), page.height());
     SheetSettings settings = window.main.sheetSettings();
-    engine.MakePrint(empty, page.width(), page.height(), settings, LineList(),
-                     window.main.pageState());
+    engine.MakePrint(empty, page.width(), page.height(), settings, {}, window.main.pageState());
     QCOMPARE(page, empty.image());
     // The box shows that blank page, every pixel of it drawn afresh.
     QImage turned(page.height(), page.width(), QImage::Format_RGB32);
