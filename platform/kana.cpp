@@ -7,6 +7,8 @@ constexpr char16_t LastHiragana = u'ゖ';
 constexpr char16_t FirstKatakana = u'ァ';
 constexpr char16_t LastKatakana = u'ヶ';
 constexpr char16_t KatakanaOffset = FirstKatakana - FirstHiragana;
+constexpr char16_t CombiningVoiced = 0x3099;
+constexpr char16_t CombiningSemiVoiced = 0x309A;
 
 } // namespace
 
@@ -32,4 +34,27 @@ QChar Kana::katakana(QChar c)
 bool Kana::isHiragana(QChar c)
 {
     return c.unicode() >= FirstHiragana && c.unicode() <= LastHiragana;
+}
+
+QChar Kana::marked(QChar c, Mark mark)
+{
+    if (mark == Mark::None) {
+        return c;
+    }
+    const QChar combining(mark == Mark::Voiced ? CombiningVoiced : CombiningSemiVoiced);
+    const QString composed = (QString(c) + combining).normalized(QString::NormalizationForm_C);
+    return composed.size() == 1 ? composed[0] : QChar();
+}
+
+std::pair<QChar, Kana::Mark> Kana::withoutMark(QChar c)
+{
+    const QString decomposed = QString(c).normalized(QString::NormalizationForm_D);
+    if (decomposed.size() != 2) {
+        return {c, Mark::None};
+    }
+    const char16_t mark = decomposed[1].unicode();
+    if (mark != CombiningVoiced && mark != CombiningSemiVoiced) {
+        return {c, Mark::None};
+    }
+    return {decomposed[0], mark == CombiningVoiced ? Mark::Voiced : Mark::SemiVoiced};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 
 /// Hiragana and katakana: the one table of their ranges.
 namespace Kana {
@@ -12,4 +13,13 @@ QChar hiragana(QChar c);
 QChar katakana(QChar c);
 /// Whether a character is a hiragana ぁ..ゖ.
 bool isHiragana(QChar c);
+
+/// The marks a kana may carry beside its sound.
+enum class Mark { None, Voiced, SemiVoiced };
+/// The kana with a voiced (が) or semi-voiced (ぱ) mark, as Unicode composes the two;
+/// a null QChar when it takes no such mark. The one table of these pairs is
+/// Unicode's.
+QChar marked(QChar c, Mark mark);
+/// The kana without its voiced or semi-voiced mark (が か, ぱ は), and that mark.
+std::pair<QChar, Mark> withoutMark(QChar c);
 } // namespace Kana

@@ -24,13 +24,9 @@ constexpr std::array<KanaSound, 2> OtherSounds{{
     {u'ヵ', u"か"},
 }};
 
-// Rendaku: the voiced forms a kana takes at the start of a kanji after the first.
-constexpr std::array<KanaSound, 20> VoicedForms{{
-    {u'か', u"が"},   {u'き', u"ぎ"},   {u'く', u"ぐ"},   {u'け', u"げ"},   {u'こ', u"ご"},
-    {u'さ', u"ざ"},   {u'し', u"じ"},   {u'す', u"ず"},   {u'せ', u"ぜ"},   {u'そ', u"ぞ"},
-    {u'た', u"だ"},   {u'ち', u"ぢ"},   {u'つ', u"づ"},   {u'て', u"で"},   {u'と', u"ど"},
-    {u'は', u"ばぱ"}, {u'ひ', u"びぴ"}, {u'ふ', u"ぶぷ"}, {u'へ', u"べぺ"}, {u'ほ', u"ぼぽ"},
-}};
+// Rendaku voices the first kana of a kanji after the first, of the か, さ, た and は
+// rows (は also to ぱ); う never becomes ゔ.
+constexpr char16_t NeverVoiced = u'う';
 
 // The final kana that become a small っ before the next kanji (学 がく → がっこう).
 constexpr std::u16string_view GeminatingKana = u"つくちき";
@@ -135,8 +131,11 @@ std::optional<int> soundChanges(QStringView sound, QStringView read, bool first,
     }
     int changes = 0;
     if (sound.front() != read.front()) {
-        if (first || soundsOf(VoicedForms, sound.front()).find(read.front().unicode()) ==
-                         std::u16string_view::npos) {
+        const QChar kana = sound.front();
+        const bool voiced =
+            kana != NeverVoiced && (read.front() == Kana::marked(kana, Kana::Mark::Voiced) ||
+                                    read.front() == Kana::marked(kana, Kana::Mark::SemiVoiced));
+        if (first || !voiced) {
             return std::nullopt;
         }
         ++changes;
