@@ -165,6 +165,8 @@ int run(int argc, char **argv, const ExportRequest &request)
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Hekira"_s);
+    // Desktops find the menu entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(u"io.github.hekira.Hekira"_s);
     return runWindow(application, request);
 }
 
