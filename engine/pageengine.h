@@ -28,9 +28,6 @@ public:
     const DrawScale &drawScale() const { return m_drawScale; }
 
 private:
-    void blankPage(DrawingSurface &surface) const;
-    void drawHeader(DrawingSurface &surface, SheetSettings &settings) const;
-
     RandomGenerator &m_random;
     CharacterFaces *m_faces;
     DrawScale m_drawScale;

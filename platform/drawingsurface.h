@@ -3,6 +3,8 @@
 #include "color.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPointF>
 #include <QStringView>
 
 enum class BrushStyle { Solid, Clear };
@@ -64,6 +66,10 @@ public:
     /// Draws text with the top-left of its first character cell at (x, y). With a
     /// solid brush the text's background box is filled with the brush colour.
     virtual void TextOut(int x, int y, QStringView text) = 0;
+    /// Strokes a path of cubic curves in the pen colour, `width` pixels wide with
+    /// round ends and joins, as a brush draws a stroke of a character: `points` are
+    /// its start, then two control points and the end of each curve.
+    virtual void Curve(const QList<QPointF> &points, qreal width) = 0;
 
 protected:
     virtual void drawLine(int x1, int y1, int x2, int y2) = 0;

@@ -430,3 +430,21 @@ void PageSurface::TextOut(int x, int y, QStringView text)
         m_painter.drawText(fallback.at, fallback.character.toString());
     }
 }
+
+void PageSurface::Curve(const QList<QPointF> &points, qreal width)
+{
+    if (points.size() < 4) {
+        return;
+    }
+    aboutToPaint();
+    flush();
+    QPainterPath path(points[0]);
+    for (qsizetype i = 1; i + 2 < points.size(); i += 3) {
+        path.cubicTo(points[i], points[i + 1], points[i + 2]);
+    }
+    const bool antialiased = m_painter.testRenderHint(QPainter::Antialiasing);
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    m_painter.strokePath(
+        path, QPen(toQColor(state().penColor), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_painter.setRenderHint(QPainter::Antialiasing, antialiased);
+}

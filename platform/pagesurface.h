@@ -38,6 +38,7 @@ public:
 
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void TextOut(int x, int y, QStringView text) override;
+    void Curve(const QList<QPointF> &points, qreal width) override;
     /// Draws what is held back; before the page ends, or the painter is used otherwise.
     void flush();
 

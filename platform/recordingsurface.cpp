@@ -125,6 +125,20 @@ void RecordingSurface::TextOut(int x, int y, QStringView text)
                    ' ' + quoted(text));
 }
 
+void RecordingSurface::Curve(const QList<QPointF> &points, qreal width)
+{
+    if (points.isEmpty()) {
+        return;
+    }
+    QByteArray line =
+        "curve " + QByteArray::number(width, 'f', 1) + " color=" + colorText(state().penColor);
+    for (const QPointF &point : points) {
+        line += ' ' + QByteArray::number(point.x(), 'f', 1) + ',' +
+                QByteArray::number(point.y(), 'f', 1);
+    }
+    m_lines.append(line);
+}
+
 QByteArrayList RecordingSurface::takeLines()
 {
     return std::exchange(m_lines, {});
