@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,6 +33,17 @@ constexpr std::array<KunListed, 13> KunListedKanji{{
     {U'梨', u"なし"},
     {U'株', u"かぶ"},
     {U'届', u"とどける"},
+}};
+
+// Kanji that share reading and stroke count, in the order the published lists give
+// them: nothing the dictionary holds decides these.
+constexpr std::array<std::u16string_view, 6> ListedTies{{
+    u"回会",
+    u"記帰",
+    u"研県",
+    u"泉洗染",
+    u"討党",
+    u"背肺",
 }};
 
 // The order of the marks on a kana of the same sound.
@@ -67,6 +80,22 @@ const KunListed *kunListed(char32_t kanji)
 {
     const auto found = std::ranges::find(KunListedKanji, kanji, &KunListed::kanji);
     return found == KunListedKanji.end() ? nullptr : &*found;
+}
+
+// Where the lists place `first` and `second` among their tie, when both are in one.
+std::optional<std::pair<std::size_t, std::size_t>> tiePlaces(char32_t first, char32_t second)
+{
+    if (first > 0xFFFF || second > 0xFFFF) {
+        return std::nullopt;
+    }
+    for (const std::u16string_view tie : ListedTies) {
+        const std::size_t one = tie.find(char16_t(first));
+        const std::size_t other = tie.find(char16_t(second));
+        if (one != tie.npos && other != tie.npos) {
+            return std::pair{one, other};
+        }
+    }
+    return std::nullopt;
 }
 
 bool placedByKun(const SchoolKanji &kanji)
@@ -124,6 +153,9 @@ bool GradeOrder::before(const SchoolKanji &first, const SchoolKanji &second)
     }
     if (first.strokes != second.strokes) {
         return first.strokes < second.strokes;
+    }
+    if (const auto places = tiePlaces(first.literal, second.literal)) {
+        return places->first < places->second;
     }
     return first.literal < second.literal;
 }
