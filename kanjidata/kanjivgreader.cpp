@@ -1,9 +1,9 @@
 #include "kanjivgreader.h"
 
 #include "hekiraerror.h"
+#include "textfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,15 +18,6 @@ using namespace Qt::StringLiterals;
     throw HekiraError(u"KanjiVG の %1 (U+%2): %3"_s.arg(QString::fromUcs4(&code, 1))
                           .arg(uint(code), 4, 16, QChar(u'0'))
                           .arg(reason));
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw HekiraError(u"ファイル \"%1\" は開けません。%2"_s.arg(path, file.errorString()));
-    }
-    return file.readAll();
 }
 
 // The strokes' path data, checked to be numbered 1, 2, 3 … in the file's order.
@@ -127,5 +118,5 @@ KanjiVgReader::Character KanjiVgReader::read(char32_t code, const QByteArray &sv
 KanjiVgReader::Character KanjiVgReader::readFiles(const QString &folder, char32_t code)
 {
     const QString base = QDir(folder).filePath(baseName(code));
-    return read(code, readAll(base + u".svg"_s), readAll(base + u".json"_s));
+    return read(code, TextFile::read(base + u".svg"_s), TextFile::read(base + u".json"_s));
 }

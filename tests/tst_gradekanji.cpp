@@ -193,14 +193,16 @@ void TestGradeKanji::readsKanjidic()
                  "<reading r_type=\"pinyin\">xue2</reading>"
                  "<reading r_type=\"ja_on\">ガク</reading>"
                  "<reading r_type=\"ja_kun\">まな.ぶ</reading>"
-                 "<meaning>study</meaning></rmgroup>"
+                 "<meaning>study</meaning><meaning m_lang=\"fr\">étude</meaning>"
+                 "<meaning>learning</meaning></rmgroup>"
                  "<nanori>さと</nanori></reading_meaning></character>\n"
                  "<character><literal>亜</literal>"
                  "<misc><grade>8</grade><stroke_count>7</stroke_count></misc>"
                  "</character>\n"
                  "<character><literal>丂</literal>"
                  "<misc><stroke_count>2</stroke_count></misc></character>\n"_s.toUtf8());
-    const SchoolKanji expected{U'学', 1, 8, {u"ガク"_s}, {u"まな.ぶ"_s}};
+    const SchoolKanji expected{
+        U'学', 1, 8, {u"ガク"_s}, {u"まな.ぶ"_s}, {u"study"_s, u"learning"_s}};
     QCOMPARE(KanjidicReader::read(xml), QList<SchoolKanji>{expected});
 }
 
@@ -222,7 +224,9 @@ void TestGradeKanji::readsEveryGrade()
                  "<misc><grade>10</grade><stroke_count>15</stroke_count></misc>"
                  "</character>\n"_s.toUtf8());
     const QList<SchoolKanji> expected{
-        {U'亜', 8, 7, {u"ア"_s}, {}}, {U'𠮟', 8, 5, {}, {u"しか.る"_s}}, {U'凜', 10, 15, {}, {}}};
+        {U'亜', 8, 7, {u"ア"_s}, {}, {}},
+        {U'𠮟', 8, 5, {}, {u"しか.る"_s}, {}},
+        {U'凜', 10, 15, {}, {}, {}}};
     QCOMPARE(KanjidicReader::read(xml, SchoolKanji::LastKanjidicGrade), expected);
     QVERIFY(KanjidicReader::read(xml).isEmpty());
 }

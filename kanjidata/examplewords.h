@@ -1,0 +1,53 @@
+#pragma once
+
+#include "edictreader.h"
+
+#include <QHash>
+#include <QList>
+#include <QMultiHash>
+#include <QString>
+#include <QStringList>
+
+/// Chooses a kanji's example words for the drill from EDICT, by one rule:
+///
+/// - a candidate is an EDICT entry marked (P), spelled in 2 to 4 characters, that
+///   holds the kanji and otherwise only kanji of the same or an earlier grade, 々 and
+///   kana; not one whose first sense is usually written in kana (uk), nor one with an
+///   irregular, outdated or ateji spelling or reading (iK ik oK ok io ateji);
+/// - a spelling counts once, with its first (P) reading in EDICT's order;
+/// - candidates go by fewer characters, then a lower highest grade of their kanji,
+///   then their reading, then their spelling (code point order), and the first three
+///   are taken;
+/// - a kanji with fewer than two takes the words of the Jōyō table's notes (愛媛,
+///   大阪), with their reading in EDICT ((P) first), up to two words in all.
+class ExampleWords {
+public:
+    static constexpr int MostWords = 3;
+    static constexpr int FewestWords = 2;
+    static constexpr int LongestWord = 4;
+
+    struct Word {
+        QString spelling;
+        QString reading;
+        bool common = false; ///< a (P) word, not one of the notes
+
+        bool operator==(const Word &) const = default;
+    };
+
+    /// `grades` gives each kanji that may appear in a word its grade (secondary
+    /// school after the six grades); any other kanji keeps a word out.
+    ExampleWords(const QList<EdictReader::Entry> &entries, const QHash<char32_t, int> &grades);
+
+    QList<Word> words(char32_t kanji, const QStringList &noteWords) const;
+
+private:
+    struct Candidate {
+        Word word;
+        int length = 0;
+        int highestGrade = 0;
+    };
+
+    QHash<char32_t, int> m_grades;
+    QMultiHash<char32_t, Candidate> m_candidates;
+    QHash<QString, QString> m_readings; ///< each spelling's first reading, (P) first
+};
