@@ -60,11 +60,14 @@ public:
         return c.isDigit() || c == u'.' || c == u'-' || c == u'+';
     }
 
+    /// The command at the reader, left there so that a failure names its place.
     QChar command()
     {
         skipSeparators();
-        return m_data[m_at++];
+        return m_data[m_at];
     }
+
+    void skipCommand() { ++m_at; }
 
     // A number as SVG writes it: sign, digits, one point, exponent; it ends where
     // the next character cannot continue it ("1.5-2.3", ".5.5").
@@ -143,6 +146,7 @@ QList<SvgPath::Subpath> SvgPath::parse(QStringView data)
         if (subpaths.isEmpty() && command != u'm') {
             reader.fail(u"パスが移動 (M) で始まりません。"_s);
         }
+        reader.skipCommand();
         if (command == u'z') {
             if (current != subpaths.last().start) {
                 subpaths.last().cubics << line(current, subpaths.last().start);
