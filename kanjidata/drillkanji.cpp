@@ -25,6 +25,7 @@ struct KanjiRecord {
 struct WordRecord {
     std::u16string_view spelling;
     std::u16string_view reading;
+    std::u16string_view pieces; ///< "学|がっ|校|こう": each piece, then its reading
     bool common;
 };
 
@@ -65,8 +66,13 @@ std::optional<DrillKanji> DrillKanji::find(char32_t kanji)
         }
     }
     for (std::size_t i = found->firstWord; i < found->firstWord + found->wordCount; ++i) {
-        result.words << Word{text(WordRecords[i].spelling), text(WordRecords[i].reading),
-                             WordRecords[i].common};
+        const WordRecord &record = WordRecords[i];
+        Word word{text(record.spelling), text(record.reading), {}, record.common};
+        const QStringList parts = text(record.pieces).split(u'|');
+        for (qsizetype part = 0; part + 1 < parts.size(); part += 2) {
+            word.pieces << Piece{parts[part], parts[part + 1]};
+        }
+        result.words << word;
     }
     return result;
 }

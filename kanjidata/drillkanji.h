@@ -18,9 +18,21 @@ struct DrillKanji {
     /// The grade of a secondary-school kanji: after the six of primary school.
     static constexpr int SecondaryGrade = 7;
 
+    /// A part of a word for its ruby: a kanji, a run of kanji read as a whole (今日),
+    /// or kana, which has no reading.
+    struct Piece {
+        QString text;
+        QString reading;
+
+        bool operator==(const Piece &) const = default;
+    };
+
     struct Word {
         QString spelling;
         QString reading; ///< in hiragana (a katakana word in katakana)
+        /// The word in pieces, the reading split over its kanji (学校: 学 がっ, 校 こう);
+        /// the word whole with its reading where no split fits one way only.
+        QList<Piece> pieces;
         /// Marked (P) in EDICT; false for a word of the Jōyō table's notes (愛媛),
         /// taken where EDICT has too few.
         bool common = false;

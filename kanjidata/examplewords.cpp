@@ -14,9 +14,11 @@ constexpr std::array<QStringView, 6> UnusualForms{
     u"(iK)", u"(ik)", u"(oK)", u"(ok)", u"(io)", u"(ateji)",
 };
 
+// Kana, but not the small ヵ and ヶ that stand for a counter (三ヶ月 read か).
 bool isKana(char32_t c)
 {
-    return (c >= U'ぁ' && c <= U'ゖ') || (c >= U'ァ' && c <= U'ヺ') || c == U'ー';
+    return (c >= U'ぁ' && c <= U'ゖ') || (c >= U'ァ' && c <= U'ヺ' && c != U'ヵ' && c != U'ヶ') ||
+           c == U'ー';
 }
 
 QStringView firstSense(const QString &glosses)

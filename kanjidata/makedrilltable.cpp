@@ -9,6 +9,7 @@
 #include "joyotable.h"
 #include "kanjidicreader.h"
 #include "outputfile.h"
+#include "readingsplitter.h"
 
 #include <QHash>
 #include <QTextStream>
@@ -43,6 +44,21 @@ QStringList without(const QStringList &readings, const QStringList &taught)
     return later;
 }
 
+// The word's pieces and their readings, "学|がっ|校|こう" (a kana piece reads ""); the
+// word whole with its reading where the splitter leaves it whole without one (愛媛).
+QString pieces(const ExampleWords::Word &word)
+{
+    const QList<ReadingSplitter::Piece> split = ReadingSplitter::split(word.spelling, word.reading);
+    if (split.size() == 1 && split.first().reading.isEmpty()) {
+        return literal(word.spelling + u'|' + word.reading);
+    }
+    QStringList parts;
+    for (const ReadingSplitter::Piece &piece : split) {
+        parts << piece.text.toString() << piece.reading.toString();
+    }
+    return literal(parts.join(u'|'));
+}
+
 QByteArray table(QList<JoyoTable::Kanji> kanji, const QHash<char32_t, QStringList> &meanings,
                  const ExampleWords &examples)
 {
@@ -71,7 +87,7 @@ QByteArray table(QList<JoyoTable::Kanji> kanji, const QHash<char32_t, QStringLis
         records += u"    {"_s + fields.join(u", "_s) + u"},\n"_s;
         for (const ExampleWords::Word &word : chosen) {
             words += u"    {"_s + literal(word.spelling) + u", "_s + literal(word.reading) +
-                     (word.common ? u", true},\n"_s : u", false},\n"_s);
+                     u", "_s + pieces(word) + (word.common ? u", true},\n"_s : u", false},\n"_s);
             ++wordCount;
         }
     }

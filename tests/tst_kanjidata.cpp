@@ -4,6 +4,7 @@
 #include "gradekanji.h"
 #include "hekiraerror.h"
 #include "joyotable.h"
+#include "kana.h"
 #include "kanjivgreader.h"
 #include "strokeorder.h"
 #include "svgpath.h"
@@ -397,19 +398,24 @@ void TestKanjiData::drillKanji_data()
     QTest::newRow("kun with okurigana, later readings")
         << u"生"_s
         << u"1 5 | セイ ショウ | い-きる い-かす い-ける う-まれる う-む は-える は-やす なま | "
-           u" | お-う き | 芝生 弥生 | 生き:いき 生花:いけばな 一生:いっしょう | life genuine"_s;
+           u" | お-う き | 芝生 弥生 | 生/い+き/:いき 生/いけ+花/ばな:いけばな "
+           u"一/いっ+生/しょう:いっしょう | life genuine"_s;
     QTest::newRow("indented reading in brackets")
         << u"上"_s
         << u"1 3 | ジョウ | うえ （うわ） かみ あ-げる あ-がる のぼ-る | （ショウ） | "
-           u"のぼ-せる のぼ-す | 上手 | 上げ:あげ 上下:うえした 川上:かわかみ | above up"_s;
+           u"のぼ-せる のぼ-す | 上手 | 上/あ+げ/:あげ 上/うえ+下/した:うえした "
+           u"川/かわ+上/かみ:かわかみ | above up"_s;
     QTest::newRow("no primary reading, a note word")
         << u"阪"_s
-        << u"4 7 |  |  | ハン |  | 大阪 | 大阪:おおさか 京阪:けいはん 阪神:はんしん | heights slope"_s;
+        << u"4 7 |  |  | ハン |  | 大阪 | 大/おお+阪/さか:おおさか 京/けい+阪/はん:けいはん "
+           u"阪/はん+神/しん:はんしん | heights slope"_s;
     QTest::newRow("too few words: the note word")
-        << u"媛"_s << u"4 12 | エン |  |  |  | 愛媛 | 愛媛:えひめ* | beautiful woman princess"_s;
+        << u"媛"_s
+        << u"4 12 | エン |  |  |  | 愛媛 | 愛媛/えひめ:えひめ* | beautiful woman princess"_s;
     QTest::newRow("secondary school")
         << u"亜"_s
-        << u"7 7 |  |  | ア |  |  | 亜鉛:あえん 東亜:とうあ 亜熱帯:あねったい | Asia rank next"_s;
+        << u"7 7 |  |  | ア |  |  | 亜/あ+鉛/えん:あえん 東/とう+亜/あ:とうあ "
+           u"亜/あ+熱/ねっ+帯/たい:あねったい | Asia rank next"_s;
 }
 
 void TestKanjiData::drillKanji()
@@ -420,7 +426,11 @@ void TestKanjiData::drillKanji()
     QVERIFY(drill);
     QStringList words;
     for (const DrillKanji::Word &word : drill->words) {
-        words << word.spelling + u':' + word.reading + (word.common ? u""_s : u"*"_s);
+        QStringList pieces;
+        for (const DrillKanji::Piece &piece : word.pieces) {
+            pieces << piece.text + u'/' + piece.reading;
+        }
+        words << pieces.join(u'+') + u':' + word.reading + (word.common ? u""_s : u"*"_s);
     }
     const QStringList fields{u"%1 %2"_s.arg(drill->grade).arg(drill->strokes),
                              drill->onReadings.join(u' '),
@@ -434,8 +444,8 @@ void TestKanjiData::drillKanji()
 }
 
 // Every example word holds its kanji, is a (P) word of EDICT with that reading (or one
-// of the Jōyō table's note words), and its other kanji are of the same or an earlier
-// grade, by KANJIDIC2's grades.
+// of the Jōyō table's note words), its other kanji are of the same or an earlier
+// grade, by KANJIDIC2's grades, and its pieces for the ruby make up word and reading.
 void TestKanjiData::exampleWordsOfEveryKanji()
 {
     QSet<QString> common;
@@ -466,6 +476,17 @@ void TestKanjiData::exampleWordsOfEveryKanji()
                     ? !common.contains(key)
                     : !(drill->noteWords.contains(word.spelling) && spelled.contains(key))) {
                 wrong << where + u": not (P) nor a note word in EDICT"_s;
+            }
+            QString pieces;
+            QString pieceReadings;
+            for (const DrillKanji::Piece &piece : word.pieces) {
+                pieces += piece.text;
+                pieceReadings += piece.reading.isEmpty() ? piece.text : piece.reading;
+            }
+            // A kana piece reads as it is written, in either script (カ国 かこく).
+            if (pieces != word.spelling ||
+                Kana::hiragana(pieceReadings) != Kana::hiragana(word.reading)) {
+                wrong << where + u": pieces "_s + pieces + u' ' + pieceReadings;
             }
             for (const uint c : word.spelling.toUcs4()) {
                 const bool kana = (c >= FirstHiragana && c <= LastHiragana) ||
