@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -82,20 +81,19 @@ const KunListed *kunListed(char32_t kanji)
     return found == KunListedKanji.end() ? nullptr : &*found;
 }
 
-// Where the lists place `first` and `second` among their tie, when both are in one.
-std::optional<std::pair<std::size_t, std::size_t>> tiePlaces(char32_t first, char32_t second)
+// Where a kanji stands among kanji of the same reading and strokes: one of a listed tie
+// at the tie's lowest code point, in the tie's order; any other at its own code point.
+// One place a kanji keeps the order whole even across grades (島 between 党 and 討 by
+// code point, after both by place).
+std::pair<char32_t, std::size_t> tiePlace(char32_t kanji)
 {
-    if (first > 0xFFFF || second > 0xFFFF) {
-        return std::nullopt;
-    }
     for (const std::u16string_view tie : ListedTies) {
-        const std::size_t one = tie.find(char16_t(first));
-        const std::size_t other = tie.find(char16_t(second));
-        if (one != tie.npos && other != tie.npos) {
-            return std::pair{one, other};
+        const std::size_t at = kanji > 0xFFFF ? tie.npos : tie.find(char16_t(kanji));
+        if (at != tie.npos) {
+            return {*std::ranges::min_element(tie), at};
         }
     }
-    return std::nullopt;
+    return {kanji, 0};
 }
 
 bool placedByKun(const SchoolKanji &kanji)
@@ -154,10 +152,7 @@ bool GradeOrder::before(const SchoolKanji &first, const SchoolKanji &second)
     if (first.strokes != second.strokes) {
         return first.strokes < second.strokes;
     }
-    if (const auto places = tiePlaces(first.literal, second.literal)) {
-        return places->first < places->second;
-    }
-    return first.literal < second.literal;
+    return tiePlace(first.literal) < tiePlace(second.literal);
 }
 
 void GradeOrder::sort(QList<SchoolKanji> &kanji)

@@ -17,7 +17,8 @@
 /// plain before small before voiced before semi-voiced (は ば ぱ). On equal
 /// readings an on-reading comes before a kun-reading (最 before 埼), then fewer
 /// strokes before more (汽 before 記); kanji that still tie stand as the published
-/// lists have them (回 before 会), any others by the lower code point.
+/// lists have them (回 before 会), any others by the lower code point, a listed tie
+/// together at its lowest one.
 namespace GradeOrder {
 
 /// The reading a kanji is placed by, in hiragana.

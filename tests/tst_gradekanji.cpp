@@ -167,6 +167,9 @@ void TestGradeKanji::order_data()
     QTest::newRow("fewer strokes") << u"汽 7 キ"_s << u"記 10 キ"_s;
     QTest::newRow("a tie as the lists have it") << u"回 6 カイ"_s << u"会 6 カイ"_s;
     QTest::newRow("the lists' tie of three") << u"洗 9 セン"_s << u"染 9 セン"_s;
+    // 島 lies between 党 and 討 by code point: it stands after the tie as a whole.
+    QTest::newRow("a tie before another kanji") << u"討 10 トウ"_s << u"島 10 トウ しま"_s;
+    QTest::newRow("the tie's second too") << u"党 10 トウ"_s << u"島 10 トウ しま"_s;
     QTest::newRow("then the code point") << u"千 3 セン"_s << u"川 3 セン"_s;
 }
 
@@ -223,10 +226,9 @@ void TestGradeKanji::readsEveryGrade()
                  "<character><literal>凜</literal>"
                  "<misc><grade>10</grade><stroke_count>15</stroke_count></misc>"
                  "</character>\n"_s.toUtf8());
-    const QList<SchoolKanji> expected{
-        {U'亜', 8, 7, {u"ア"_s}, {}, {}},
-        {U'𠮟', 8, 5, {}, {u"しか.る"_s}, {}},
-        {U'凜', 10, 15, {}, {}, {}}};
+    const QList<SchoolKanji> expected{{U'亜', 8, 7, {u"ア"_s}, {}, {}},
+                                      {U'𠮟', 8, 5, {}, {u"しか.る"_s}, {}},
+                                      {U'凜', 10, 15, {}, {}, {}}};
     QCOMPARE(KanjidicReader::read(xml, SchoolKanji::LastKanjidicGrade), expected);
     QVERIFY(KanjidicReader::read(xml).isEmpty());
 }
