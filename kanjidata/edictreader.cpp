@@ -39,7 +39,9 @@ QList<EdictReader::Entry> EdictReader::read(const QByteArray &eucJp)
         }
         const QString head = line.first(slash);
         Entry entry;
-        entry.glosses = line.sliced(slash + 2).chopped(1);
+        // A few entries have no gloss at all: "４° [しど] /".
+        const QString glosses = line.sliced(slash + 2);
+        entry.glosses = glosses.isEmpty() ? QString() : glosses.chopped(1);
         entry.common = entry.glosses.endsWith(u"/(P)"_s);
         const qsizetype bracket = head.indexOf(u" ["_s);
         if (bracket < 0) {

@@ -635,10 +635,12 @@ void TestKanjiData::edict()
 {
     const QByteArray text = eucJp(u"　？？？ /EDICT, header/\n"
                                   "学校 [がっこう] /(n) school/(P)/\n"
-                                  "ソフト /(n) soft/\n"_s);
+                                  "ソフト /(n) soft/\n"
+                                  "４° [しど] /\n"_s);
     const QList<EdictReader::Entry> expected{
         {u"学校"_s, u"がっこう"_s, u"(n) school/(P)"_s, true},
         {u"ソフト"_s, u"ソフト"_s, u"(n) soft"_s, false},
+        {u"４°"_s, u"しど"_s, QString(), false},
     };
     QCOMPARE(EdictReader::read(text), expected);
 }
