@@ -12,8 +12,8 @@
 ///
 /// - a candidate is an EDICT entry marked (P), spelled in 2 to 4 characters, that
 ///   holds the kanji and otherwise only kanji of the same or an earlier grade, 々 and
-///   kana (not the counters' small ヵ ヶ); not one whose first sense is usually written in kana (uk), nor one with an
-///   irregular, outdated or ateji spelling or reading (iK ik oK ok io ateji);
+///   kana (not the counters' small ヵ ヶ); not one whose first sense is usually written in kana
+///   (uk), nor one with an irregular, outdated or ateji spelling or reading (iK ik oK ok io ateji);
 /// - a spelling counts once, with its first (P) reading in EDICT's order;
 /// - candidates go by fewer characters, then a lower highest grade of their kanji,
 ///   then their reading, then their spelling (code point order), and the first three
