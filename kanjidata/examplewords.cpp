@@ -1,5 +1,7 @@
 #include "examplewords.h"
 
+#include "kana.h"
+
 #include <QSet>
 #include <algorithm>
 #include <array>
@@ -17,8 +19,8 @@ constexpr std::array<QStringView, 6> UnusualForms{
 // Kana, but not the small ヵ and ヶ that stand for a counter (三ヶ月 read か).
 bool isKana(char32_t c)
 {
-    return (c >= U'ぁ' && c <= U'ゖ') || (c >= U'ァ' && c <= U'ヺ' && c != U'ヵ' && c != U'ヶ') ||
-           c == U'ー';
+    const QChar kana(char16_t(c > 0xFFFF ? 0 : c));
+    return (Kana::isHiragana(Kana::hiragana(kana)) && c != U'ヵ' && c != U'ヶ') || c == U'ー';
 }
 
 QStringView firstSense(const QString &glosses)
