@@ -83,8 +83,8 @@ const KunListed *kunListed(char32_t kanji)
 
 // Where a kanji stands among kanji of the same reading and strokes: one of a listed tie
 // at the tie's lowest code point, in the tie's order; any other at its own code point.
-// One place a kanji keeps the order whole even across grades (島 between 党 and 討 by
-// code point, after both by place).
+// Each kanji has one place, so the order holds across grades too (島 lies between 党
+// and 討 by code point and stands after both).
 std::pair<char32_t, std::size_t> tiePlace(char32_t kanji)
 {
     for (const std::u16string_view tie : ListedTies) {
