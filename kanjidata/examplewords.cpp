@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,44 @@ bool isKana(char32_t c)
 {
     const QChar kana(char16_t(c > 0xFFFF ? 0 : c));
     return (Kana::isHiragana(Kana::hiragana(kana)) && c != U'ヵ' && c != U'ヶ') || c == U'ー';
+}
+
+// The sounds a taught reading makes in a word: the reading without okurigana or the
+// brackets of an indented one, in hiragana (ガク がく, い-きる い, （うわ） うわ), voiced or
+// semi-voiced in its first kana (はこ ばこ), each also with a small っ for a final つ
+// く ち or き (がく がっ).
+QSet<QString> sounds(const QStringList &taught)
+{
+    QSet<QString> result;
+    for (const QString &reading : taught) {
+        QString stem = Kana::hiragana(reading.section(u'-', 0, 0));
+        stem.remove(u'（').remove(u'）');
+        if (stem.isEmpty()) {
+            continue;
+        }
+        QStringList forms{stem};
+        for (const Kana::Mark mark : {Kana::Mark::Voiced, Kana::Mark::SemiVoiced}) {
+            if (const QChar marked = Kana::marked(stem.front(), mark); !marked.isNull()) {
+                forms << marked + stem.sliced(1);
+            }
+        }
+        for (const QString &form : forms) {
+            result.insert(form);
+            if (form.size() > 1 && u"つくちき"_s.contains(form.back())) {
+                result.insert(form.chopped(1) + u'っ');
+            }
+        }
+    }
+    return result;
+}
+
+// Whether the kanji has a piece of its own in the word with one of those sounds.
+bool readsAsTaught(char32_t kanji, const ExampleWords::Word &word, const QSet<QString> &sounds)
+{
+    const QString text = QString::fromUcs4(&kanji, 1);
+    return std::ranges::any_of(word.pieces, [&](const ExampleWords::Piece &piece) {
+        return piece.text == text && sounds.contains(piece.reading);
+    });
 }
 
 QStringView firstSense(const QString &glosses)
@@ -39,8 +78,8 @@ bool unusual(const EdictReader::Entry &entry)
 } // namespace
 
 ExampleWords::ExampleWords(const QList<EdictReader::Entry> &entries,
-                           const QHash<char32_t, int> &grades)
-    : m_grades(grades)
+                           const QHash<char32_t, int> &grades, Splitter splitter)
+    : m_splitter(std::move(splitter)), m_grades(grades)
 {
     QSet<QString> spelled;
     QSet<QString> commonReadings;
@@ -58,7 +97,7 @@ ExampleWords::ExampleWords(const QList<EdictReader::Entry> &entries,
             spelled.contains(entry.spelling)) {
             continue;
         }
-        Candidate candidate{{entry.spelling, entry.reading, true}, int(characters.size()), 0};
+        Candidate candidate{{entry.spelling, entry.reading, {}, true}, int(characters.size()), 0};
         QSet<char32_t> kanji;
         bool fits = true;
         for (const uint c : characters) {
@@ -79,15 +118,26 @@ ExampleWords::ExampleWords(const QList<EdictReader::Entry> &entries,
     }
 }
 
-QList<ExampleWords::Word> ExampleWords::words(char32_t kanji, const QStringList &noteWords) const
+QList<ExampleWords::Word> ExampleWords::words(char32_t kanji, const QStringList &taught,
+                                              const QStringList &noteWords) const
 {
     QList<Candidate> candidates = m_candidates.values(kanji);
     // A word's other kanji may be of the kanji's own grade, not of a later one.
     const int grade = m_grades.value(kanji);
     candidates.removeIf([&](const Candidate &c) { return c.highestGrade > grade; });
-    std::ranges::sort(candidates, [](const Candidate &one, const Candidate &other) {
-        return std::tie(one.length, one.highestGrade, one.word.reading, one.word.spelling) <
-               std::tie(other.length, other.highestGrade, other.word.reading, other.word.spelling);
+    const QSet<QString> taughtSounds = sounds(taught);
+    QHash<QString, bool> asTaught;
+    for (Candidate &candidate : candidates) {
+        candidate.word = word(candidate.word.spelling, candidate.word.reading, true);
+        asTaught.insert(candidate.word.spelling,
+                        taught.isEmpty() || readsAsTaught(kanji, candidate.word, taughtSounds));
+    }
+    std::ranges::sort(candidates, [&](const Candidate &one, const Candidate &other) {
+        const bool oneOther = !asTaught.value(one.word.spelling);
+        const bool otherOther = !asTaught.value(other.word.spelling);
+        return std::tie(oneOther, one.length, one.highestGrade, one.word.reading,
+                        one.word.spelling) < std::tie(otherOther, other.length, other.highestGrade,
+                                                      other.word.reading, other.word.spelling);
     });
     QList<Word> words;
     for (qsizetype i = 0; i < candidates.size() && i < MostWords; ++i) {
@@ -100,8 +150,14 @@ QList<ExampleWords::Word> ExampleWords::words(char32_t kanji, const QStringList 
         const bool chosen =
             std::ranges::any_of(words, [&](const Word &w) { return w.spelling == note; });
         if (m_readings.contains(note) && !chosen) {
-            words << Word{note, m_readings.value(note), false};
+            words << word(note, m_readings.value(note), false);
         }
     }
     return words;
+}
+
+ExampleWords::Word ExampleWords::word(const QString &spelling, const QString &reading,
+                                      bool common) const
+{
+    return {spelling, reading, m_splitter(spelling, reading), common};
 }

@@ -44,17 +44,27 @@ QStringList without(const QStringList &readings, const QStringList &taught)
     return later;
 }
 
-// The word's pieces and their readings, "学|がっ|校|こう" (a kana piece reads ""); the
-// word whole with its reading where the splitter leaves it whole without one (愛媛).
+// The word's pieces and their readings by the readings' splitter; the word whole with
+// its reading where the splitter leaves it whole without one (愛媛).
+QList<ExampleWords::Piece> split(const QString &spelling, const QString &reading)
+{
+    const QList<ReadingSplitter::Piece> pieces = ReadingSplitter::split(spelling, reading);
+    if (pieces.size() == 1 && pieces.first().reading.isEmpty()) {
+        return {{spelling, reading}};
+    }
+    QList<ExampleWords::Piece> result;
+    for (const ReadingSplitter::Piece &piece : pieces) {
+        result << ExampleWords::Piece{piece.text.toString(), piece.reading.toString()};
+    }
+    return result;
+}
+
+// "学|がっ|校|こう": each piece, then its reading ("" for kana).
 QString pieces(const ExampleWords::Word &word)
 {
-    const QList<ReadingSplitter::Piece> split = ReadingSplitter::split(word.spelling, word.reading);
-    if (split.size() == 1 && split.first().reading.isEmpty()) {
-        return literal(word.spelling + u'|' + word.reading);
-    }
     QStringList parts;
-    for (const ReadingSplitter::Piece &piece : split) {
-        parts << piece.text.toString() << piece.reading.toString();
+    for (const ExampleWords::Piece &piece : word.pieces) {
+        parts << piece.text << piece.reading;
     }
     return literal(parts.join(u'|'));
 }
@@ -67,7 +77,8 @@ QByteArray table(QList<JoyoTable::Kanji> kanji, const QHash<char32_t, QStringLis
     QString words;
     qsizetype wordCount = 0;
     for (const JoyoTable::Kanji &entry : kanji) {
-        const QList<ExampleWords::Word> chosen = examples.words(entry.kanji, entry.noteWords);
+        const QList<ExampleWords::Word> chosen = examples.words(
+            entry.kanji, entry.primaryOnReadings + entry.primaryKunReadings, entry.noteWords);
         const QStringList meaning = meanings.value(entry.kanji).mid(0, MeaningsKept);
         // Joined, not arg()-ed: a meaning may hold a "%1" of its own.
         const QStringList fields{
@@ -125,7 +136,8 @@ int main(int argc, char **argv)
                                                                  SchoolKanji::LastKanjidicGrade)) {
             meanings.insert(entry.literal, entry.meanings);
         }
-        const ExampleWords examples(EdictReader::readFile(QString::fromLocal8Bit(argv[4])), grades);
+        const ExampleWords examples(EdictReader::readFile(QString::fromLocal8Bit(argv[4])), grades,
+                                    split);
         OutputFile output(QString::fromLocal8Bit(argv[5]));
         output.open();
         output.write(table(kanji, meanings, examples));

@@ -398,8 +398,8 @@ void TestKanjiData::drillKanji_data()
     QTest::newRow("kun with okurigana, later readings")
         << u"生"_s
         << u"1 5 | セイ ショウ | い-きる い-かす い-ける う-まれる う-む は-える は-やす なま | "
-           u" | お-う き | 芝生 弥生 | 生/い+き/:いき 生/いけ+花/ばな:いけばな "
-           u"一/いっ+生/しょう:いっしょう | life genuine"_s;
+           u" | お-う き | 芝生 弥生 | 生/い+き/:いき 一/いっ+生/しょう:いっしょう "
+           u"生/う+み/:うみ | life genuine"_s;
     QTest::newRow("indented reading in brackets")
         << u"上"_s
         << u"1 3 | ジョウ | うえ （うわ） かみ あ-げる あ-がる のぼ-る | （ショウ） | "
@@ -507,6 +507,7 @@ void TestKanjiData::exampleWordsOfEveryKanji()
 void TestKanjiData::exampleWordRule_data()
 {
     QTest::addColumn<QList<EdictReader::Entry>>("entries");
+    QTest::addColumn<QStringList>("taught");
     QTest::addColumn<QStringList>("notes");
     QTest::addColumn<QString>("words");
 
@@ -520,7 +521,8 @@ void TestKanjiData::exampleWordRule_data()
         entry(u"学科"_s, u"がっか"_s, true),
     };
     QTest::newRow("shortest, lowest grade, then reading")
-        << many << QStringList() << u"学生:がくせい 学力:がくりょく 学校:がっこう"_s;
+        << many << QStringList() << QStringList()
+        << u"学生:がくせい 学力:がくりょく 学校:がっこう"_s;
 
     QTest::newRow("kept out")
         << QList<EdictReader::Entry>{
@@ -534,14 +536,14 @@ void TestKanjiData::exampleWordRule_data()
                entry(u"学校生力入"_s, u"がっこうせいりょくにゅう"_s, true),
                entry(u"入学生力"_s, u"にゅうがくせいりょく"_s, true),
            }
-        << QStringList() << u"入学生力:にゅうがくせいりょく"_s;
+        << QStringList() << QStringList() << u"入学生力:にゅうがくせいりょく"_s;
     QTest::newRow("a spelling once, its first (P) reading; later senses may be (uk)")
         << QList<EdictReader::Entry>{
                entry(u"一学"_s, u"いちがく"_s, false),
                entry(u"一学"_s, u"ひとまなび"_s, true, u"(n) (1) word/(2) (uk) other"_s),
                entry(u"一学"_s, u"いちまなび"_s, true),
            }
-        << QStringList() << u"一学:ひとまなび"_s;
+        << QStringList() << QStringList() << u"一学:ひとまなび"_s;
     QTest::newRow("too few: note words, their reading (P) first")
         << QList<EdictReader::Entry>{
                entry(u"学生"_s, u"がくせい"_s, true),
@@ -549,15 +551,39 @@ void TestKanjiData::exampleWordRule_data()
                entry(u"学会"_s, u"がっかい"_s, true, u"(n) (1) (uk) word"_s),
                entry(u"学者"_s, u"がくしゃ"_s, false),
            }
-        << QStringList{u"学生"_s, u"学外"_s, u"学会"_s, u"学者"_s}
+        << QStringList() << QStringList{u"学生"_s, u"学外"_s, u"学会"_s, u"学者"_s}
         << u"学生:がくせい 学会:がっかい*"_s;
+    // The fixture's splitter splits these words; it leaves 学力 whole.
+    QTest::newRow("the kanji read as taught first")
+        << QList<EdictReader::Entry>{
+               entry(u"学一"_s, u"あいち"_s, true),     entry(u"学力"_s, u"がくりょく"_s, true),
+               entry(u"入学"_s, u"にゅうがく"_s, true), entry(u"学校"_s, u"がっこう"_s, true),
+               entry(u"学び"_s, u"まなび"_s, true),     entry(u"五学"_s, u"ごがく"_s, true),
+           }
+        << QStringList{u"ガク"_s, u"まな-ぶ"_s} << QStringList()
+        << u"学校:がっこう 五学:ごがく 入学:にゅうがく"_s;
+    QTest::newRow("then the kun without okurigana")
+        << QList<EdictReader::Entry>{entry(u"学一"_s, u"あいち"_s, true),
+                                     entry(u"学び"_s, u"まなび"_s, true)}
+        << QStringList{u"ガク"_s, u"まな-ぶ"_s} << QStringList() << u"学び:まなび 学一:あいち"_s;
 }
 
 void TestKanjiData::exampleWordRule()
 {
     QFETCH(QList<EdictReader::Entry>, entries);
+    QFETCH(QStringList, taught);
     QFETCH(QStringList, notes);
     QFETCH(QString, words);
+    const QHash<QString, QList<ExampleWords::Piece>> splits{
+        {u"学一"_s, {{u"学"_s, u"あい"_s}, {u"一"_s, u"ち"_s}}},
+        {u"入学"_s, {{u"入"_s, u"にゅう"_s}, {u"学"_s, u"がく"_s}}},
+        {u"学校"_s, {{u"学"_s, u"がっ"_s}, {u"校"_s, u"こう"_s}}},
+        {u"学び"_s, {{u"学"_s, u"まな"_s}, {u"び"_s, QString()}}},
+        {u"五学"_s, {{u"五"_s, u"ご"_s}, {u"学"_s, u"がく"_s}}},
+    };
+    const auto split = [&](const QString &spelling, const QString &reading) {
+        return splits.value(spelling, {{spelling, reading}});
+    };
     // 学 1, 校 1, 生 1, 力 1, 入 1, 五 1, 六 1, 一 1, 活 2, 科 2, 会 2, 問 3, 所 3, 者 3; 中
     // unknown.
     QHash<char32_t, int> grades;
@@ -572,7 +598,8 @@ void TestKanjiData::exampleWordRule()
     }
     grades.remove(0);
     QStringList chosen;
-    for (const ExampleWords::Word &word : ExampleWords(entries, grades).words(U'学', notes)) {
+    const ExampleWords examples(entries, grades, split);
+    for (const ExampleWords::Word &word : examples.words(U'学', taught, notes)) {
         chosen << word.spelling + u':' + word.reading + (word.common ? u""_s : u"*"_s);
     }
     QCOMPARE(chosen.join(u' '), words);
