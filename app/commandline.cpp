@@ -42,6 +42,8 @@ constexpr std::array<Guide, 4> Guides{{
 
 // --trace-style, index = SheetSettings::TraceStyle.
 const QStringList TraceStyles{u"solid"_s, u"outline"_s};
+const QStringList DrillReadings{u"primary"_s, u"joyo"_s};
+const QStringList KanaScripts{u"hiragana"_s, u"katakana"_s};
 
 struct Paper {
     QLatin1StringView name;
@@ -122,11 +124,12 @@ void applyGuide(SheetSettings &settings, const QString &value)
     badValue(u"--guide"_s, value, valid.join(u", "));
 }
 
-int traceStyle(const QString &value)
+// A value of `values`, as its index.
+int oneOf(const QString &option, const QStringList &values, const QString &value)
 {
-    const qsizetype index = TraceStyles.indexOf(value);
+    const qsizetype index = values.indexOf(value);
     if (index < 0) {
-        badValue(u"--trace-style"_s, value, TraceStyles.join(u", "));
+        badValue(option, value, values.join(u", "));
     }
     return int(index);
 }
@@ -257,6 +260,15 @@ const auto Options = std::to_array<Option>({
      [](ExportRequest &r, const QString &v) {
          r.grade = int(integerIn(u"--grade"_s, v, SchoolKanji::FirstGrade, SchoolKanji::LastGrade));
      }},
+    {"--kana"_L1, true,
+     [](ExportRequest &r, const QString &v) {
+         r.kana = GradeKanji::KanaScript(oneOf(u"--kana"_s, KanaScripts, v));
+     }},
+    {"--drill"_L1, false, [](ExportRequest &r, const QString &) { r.settings.SheetKind = 1; }},
+    {"--drill-readings"_L1, true,
+     [](ExportRequest &r, const QString &v) {
+         r.settings.DrillReadings = oneOf(u"--drill-readings"_s, DrillReadings, v);
+     }},
     {"--edit"_L1, true, [](ExportRequest &r, const QString &v) { r.edits.append(lineEdit(v)); }},
     {"--pattern"_L1, true,
      [](ExportRequest &r, const QString &v) { r.settings.MakingPattern = patternIndex(v); }},
@@ -297,7 +309,9 @@ const auto Options = std::to_array<Option>({
      }},
     {"--trace-fade"_L1, false, [](ExportRequest &r, const QString &) { r.settings.TraceFade = 1; }},
     {"--trace-style"_L1, true,
-     [](ExportRequest &r, const QString &v) { r.settings.TraceStyle = traceStyle(v); }},
+     [](ExportRequest &r, const QString &v) {
+         r.settings.TraceStyle = oneOf(u"--trace-style"_s, TraceStyles, v);
+     }},
     {"--stroke-order"_L1, false,
      [](ExportRequest &r, const QString &) { r.settings.StrokeOrder = 1; }},
     {"--readings"_L1, false, [](ExportRequest &r, const QString &) { r.settings.Readings = 1; }},
@@ -363,6 +377,10 @@ ExportRequest CommandLine::parse(const QStringList &arguments, const SettingsSto
     if (request.grade != 0 && !request.textFile.isEmpty()) {
         throw UsageError(u"--grade では行を学年別漢字から作るので、テキストファイル \"%1\" "
                          u"は指定できません。"_s.arg(request.textFile));
+    }
+    if (request.kana && (request.grade != 0 || !request.textFile.isEmpty())) {
+        throw UsageError(u"--kana では行を五十音のかなから作るので、--grade やテキストファイル"
+                         u"は指定できません。"_s);
     }
     // The face follows the direction as the window's toggle keeps it: the toggle runs
     // when the direction changes from the one the window starts with.
@@ -443,6 +461,14 @@ QString CommandLine::usage()
   --test                読みのテスト: 漢字のマスを空け、読みだけを残す (--readings も入る)
   --answers             テストのあとに、漢字を入れた解答のページをつける (--test も入る)
 
+漢字ドリル:
+  --drill               行の代わりに漢字ドリル: テキストの漢字とかなを出てきた順に一字
+                        一段で、教科書体のお手本、読み (音はカタカナ、訓はひらがな)、
+                        画数、一画ずつの筆順、例の語、なぞるマスと書くマス
+  --kana K              テキストの代わりに五十音のかな: hiragana, katakana
+  --drill-readings R    ドリルの読み: primary (小学校で習う読み、既定), joyo (中学校
+                        以降の常用漢字表の読みも、かっこに入れて薄く)
+
 その他:
   --help                この説明を表示する
   --version             バージョンを表示する
@@ -457,6 +483,10 @@ Dictionary Research and Development Group (EDRDG) の著作物で、クリエイ
 コモンズ 表示 - 継承 3.0 (CC BY-SA 3.0) のもとで使っています:
 https://www.edrdg.org/edrdg/licence.html
 語の読みは MeCab と IPA 辞書 (mecab-ipadic) によります。
+漢字ドリルの筆順は KanjiVG (Ulrich Apel and contributors, CC BY-SA 3.0)、例の語は
+EDICT (EDRDG, CC BY-SA 3.0)、意味は KANJIDIC2、読みは「常用漢字表 (平成22年内閣告示
+第2号)」と「音訓の小・中・高等学校段階別割り振り表 (文部科学省, 平成29年3月)」に
+よります。名前などの Shift_JIS にない字は IPAmj明朝 (IPA フォントライセンス) で描きます。
 )"_s.arg(cellCountTexts().join(u", "), SheetSettings::DefaultQuestionMes,
          SheetSettings::DefaultUseFont, SheetSettings::DefaultUseFont.sliced(1),
          QString::number(MaxStrokeOrderCells));

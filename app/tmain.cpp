@@ -138,9 +138,9 @@ QString formName(const TextDocument &document)
 } // namespace
 
 TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
-             ReadingSource *readings, QWidget *parent)
+             SheetServices services, QWidget *parent)
     : QMainWindow(parent), m_printer(printer), m_dialogs(dialogs), m_settings(settings),
-      m_readingSource(readings), m_random(RandomGenerator::clockSeed()),
+      m_services(services), m_random(RandomGenerator::clockSeed()),
       m_previewImage(PreviewPage, QImage::Format_RGB32), m_useFont(SheetSettings().UseFont)
 {
     m_previewImage.fill(Qt::white);
@@ -448,8 +448,9 @@ template <typename Handler> void TMain::guarded(Handler handler)
 
 Worksheet TMain::worksheet(const LineList &lines)
 {
-    return Worksheet(sheetSettings(), lines, m_pageState.LinesPerPage, m_random,
-                     {m_readingSource, &m_faces});
+    SheetServices services = m_services;
+    services.faces = &m_faces;
+    return Worksheet(sheetSettings(), lines, m_pageState.LinesPerPage, m_random, services);
 }
 
 qint32 TMain::currentPage() const
