@@ -3,6 +3,8 @@
 // PDFs of 100 and 1,000 pages; and a 100-page PDF of school sentences with and
 // without their readings, the dictionary's work included.
 #include "cp932.h"
+#include "gradekanji.h"
+#include "kanjidrillsource.h"
 #include "pageengine.h"
 #include "pdfoutput.h"
 #include "rastersurface.h"
@@ -124,6 +126,24 @@ void SentencePdf(benchmark::State &state)
     state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(path).size());
 }
 
+// The grade-6 drill (191 kanji, 48 pages) as the command line writes it.
+void GradeSixDrillPdf(benchmark::State &state)
+{
+    SheetSettings settings;
+    settings.SheetKind = 1;
+    const LineList lines = GradeKanji::document(6).pageLines();
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("drill.pdf"));
+    KanjiDrillSource drill;
+    for (auto _ : state) {
+        RandomGenerator random(1);
+        Worksheet sheet(settings, lines, random, {nullptr, nullptr, &drill});
+        PdfOutput pdf(path, QStringLiteral("Hekira"));
+        sheet.write(pdf, 0, sheet.pageCount());
+    }
+    state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(path).size());
+}
+
 } // namespace
 
 BENCHMARK(DefaultPagePreview)->Unit(benchmark::kMillisecond);
@@ -132,6 +152,7 @@ BENCHMARK(DensePagePreview)->Unit(benchmark::kMillisecond);
 BENCHMARK(DensePageA4)->Unit(benchmark::kMillisecond);
 BENCHMARK(DensePdf)->Unit(benchmark::kMillisecond)->Arg(100)->Iterations(3);
 BENCHMARK(DensePdf)->Unit(benchmark::kMillisecond)->Arg(1000)->Iterations(1);
+BENCHMARK(GradeSixDrillPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SentencePdf)
     ->Unit(benchmark::kMillisecond)
     ->ArgName("readings")
