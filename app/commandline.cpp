@@ -269,6 +269,7 @@ const auto Options = std::to_array<Option>({
      [](ExportRequest &r, const QString &v) {
          r.settings.DrillReadings = oneOf(u"--drill-readings"_s, DrillReadings, v);
      }},
+    {"--meanings"_L1, false, [](ExportRequest &r, const QString &) { r.settings.Meanings = 1; }},
     {"--edit"_L1, true, [](ExportRequest &r, const QString &v) { r.edits.append(lineEdit(v)); }},
     {"--pattern"_L1, true,
      [](ExportRequest &r, const QString &v) { r.settings.MakingPattern = patternIndex(v); }},
@@ -468,6 +469,7 @@ QString CommandLine::usage()
   --kana K              テキストの代わりに五十音のかな: hiragana, katakana
   --drill-readings R    ドリルの読み: primary (小学校で習う読み、既定), joyo (中学校
                         以降の常用漢字表の読みも、かっこに入れて薄く)
+  --meanings            ドリルに漢字の英語の意味 (KANJIDIC2 の最初の二つ) をつける
 
 その他:
   --help                この説明を表示する
