@@ -638,20 +638,24 @@ void PdfSurface::setRound(bool round)
     }
 }
 
-// A number in as few characters as three decimals allow, then a space.
+// A number in as few characters as three decimals allow, then a space. Written
+// by hand: the library's conversion of a double was half of the page's time.
 void PdfSurface::put(qreal value)
 {
-    char text[32];
-    const qreal rounded = std::round(value * 1000) / 1000;
-    const auto [end, error] = std::to_chars(text, text + sizeof text, rounded == 0 ? 0.0 : rounded,
-                                            std::chars_format::fixed, 3);
-    char *last = end;
-    while (last[-1] == '0') {
-        --last;
+    qint64 thousandths = std::llround(value * 1000);
+    if (thousandths < 0) {
+        m_out += '-';
+        thousandths = -thousandths;
     }
-    if (last[-1] == '.') {
-        --last;
+    char digits[24];
+    char *end = std::to_chars(digits, digits + sizeof digits, thousandths / 1000).ptr;
+    if (int fraction = int(thousandths % 1000); fraction != 0) {
+        *end++ = '.';
+        for (int unit = 100; fraction != 0; unit /= 10) {
+            *end++ = char('0' + fraction / unit);
+            fraction %= unit;
+        }
     }
-    m_out.append(text, size_t(last - text));
-    m_out += ' ';
+    *end++ = ' ';
+    m_out.append(digits, size_t(end - digits));
 }
