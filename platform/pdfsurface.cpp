@@ -325,16 +325,24 @@ FontFace &PdfSurface::currentFace()
     return *m_face;
 }
 
+// One font a font file: faces that differ only in direction, or a face and the
+// fallback of another, share it.
 PdfFont &PdfSurface::pdfFont(FontFace &face)
 {
-    auto found = m_fonts.find(&face);
+    auto known = m_faceFonts.find(&face);
+    if (known != m_faceFonts.end()) {
+        return *known->second;
+    }
+    const QRawFont &font = face.sizedFont(1);
+    const QString key = font.familyName() + u'\n' + font.styleName();
+    auto found = m_fonts.find(key);
     if (found == m_fonts.end()) {
         const int number = m_writer.reserve();
         const int serial = int(m_fontObjects.size());
         m_fontObjects.push_back(number);
-        found = m_fonts.emplace(&face, std::make_unique<PdfFont>(face.sizedFont(1), number, serial))
-                    .first;
+        found = m_fonts.emplace(key, std::make_unique<PdfFont>(font, number, serial)).first;
     }
+    m_faceFonts.emplace(&face, found->second.get());
     return *found->second;
 }
 
@@ -435,8 +443,9 @@ void PdfSurface::glyphOut(PdfFont &font, qreal em, quint32 index, bool turned, Q
         (mode == FillText ? m_state.fill == s.fontColor
                           : m_state.stroke == s.fontColor && m_state.lineWidth == s.textOutline);
     if (sameRun) {
-        // Moved along the row by the difference, in thousandths of an em.
-        const int adjust = qRound((m_runNext.x() - origin.x()) * 1000 / em);
+        // Moved along the row by the difference, in thousandths of an em to two
+        // decimals: a whole thousandth of a large em is near a printer's pixel.
+        const qreal adjust = std::round((m_runNext.x() - origin.x()) * 100000 / em) / 100;
         if (adjust != 0) {
             put(adjust);
             m_runNext.rx() -= adjust * em / 1000;

@@ -4,6 +4,7 @@
 
 #include <QLineF>
 #include <QRect>
+#include <QString>
 #include <map>
 #include <memory>
 #include <optional>
@@ -96,7 +97,8 @@ private:
     QByteArray m_faceName; // the face m_face resolves, to skip lookups
     QByteArray m_fallbackName;
     FontFace *m_face = nullptr;
-    std::map<const FontFace *, std::unique_ptr<PdfFont>> m_fonts;
+    std::map<QString, std::unique_ptr<PdfFont>> m_fonts; // by family and style
+    std::map<const FontFace *, PdfFont *> m_faceFonts;
     std::vector<int> m_fontObjects;           // resource /F<i>
     std::vector<int> m_formObjects;           // resource /X<i>
     std::map<std::string, int> m_figureForms; // figures' operators: their form's resource
