@@ -94,16 +94,47 @@ QByteArray subsetFont(const QRawFont &font, const std::map<quint32, QString> &us
     return bytes;
 }
 
-// A PDF name of the font's family and style, letters and digits only.
+quint16 readUnsigned(const QByteArray &table, qsizetype offset)
+{
+    return quint16(uchar(table[offset]) << 8 | uchar(table[offset + 1]));
+}
+
+// The font's PostScript name (name table, name 6), as PDF names the font; the
+// family and style when it has none. Letters, digits and hyphens only.
 std::string postScriptName(const QRawFont &font)
 {
-    std::string name;
-    for (const QChar c : font.familyName() + font.styleName()) {
-        if (c.unicode() < 128 && c.isLetterOrNumber()) {
-            name += char(c.unicode());
+    QString name = font.familyName() + font.styleName();
+    const QByteArray table = font.fontTable("name");
+    if (table.size() >= 6) {
+        const int count = readUnsigned(table, 2);
+        const qsizetype strings = readUnsigned(table, 4);
+        for (int i = 0; i < count && 6 + i * 12 + 12 <= table.size(); ++i) {
+            const qsizetype record = 6 + i * 12;
+            const int platform = readUnsigned(table, record);
+            const qsizetype length = readUnsigned(table, record + 8);
+            const qsizetype offset = strings + readUnsigned(table, record + 10);
+            if (readUnsigned(table, record + 6) != 6 || offset + length > table.size()) {
+                continue;
+            }
+            if (platform == 3) { // UTF-16, big-endian
+                name.clear();
+                for (qsizetype k = 0; k + 1 < length; k += 2) {
+                    name += QChar(readUnsigned(table, offset + k));
+                }
+                break;
+            }
+            if (platform == 1) { // Mac Roman: ASCII, for a PostScript name
+                name = QString::fromLatin1(table.mid(offset, length));
+            }
         }
     }
-    return name.empty() ? "Font" : name;
+    std::string ascii;
+    for (const QChar c : name) {
+        if (c.unicode() < 128 && (c.isLetterOrNumber() || c == u'-')) {
+            ascii += char(c.unicode());
+        }
+    }
+    return ascii.empty() ? "Font" : ascii;
 }
 
 } // namespace
