@@ -65,10 +65,11 @@ bool contoursCross(const QPolygonF &one, const QPolygonF &other)
 QByteArray subsetFont(const QRawFont &font, const std::map<quint32, QString> &used)
 {
     hb_face_t *whole = hb_face_builder_create();
+    std::vector<QByteArray> tables; // read in place, kept until the subset is made
     for (const char *name : EmbeddedTables) {
-        const QByteArray table = font.fontTable(name);
+        const QByteArray &table = tables.emplace_back(font.fontTable(name));
         hb_blob_t *blob = hb_blob_create(table.constData(), unsigned(table.size()),
-                                         HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
+                                         HB_MEMORY_MODE_READONLY, nullptr, nullptr);
         hb_face_builder_add_table(whole, hb_tag_from_string(name, 4), blob);
         hb_blob_destroy(blob);
     }
