@@ -11,10 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A number as PDF writes it: at most three decimals.
-std::string number(qreal value)
+// A number as PDF writes it, to `decimals` places.
+std::string number(qreal value, int decimals = 3)
 {
-    return QByteArray::number(value, 'f', 3).toStdString();
+    return QByteArray::number(value, 'f', decimals).toStdString();
 }
 
 } // namespace
@@ -73,7 +73,8 @@ void PdfOutput::writePage()
     const QSizeF paper = m_paper.size(QPageSize::Point);
     // Device pixels, y down, to points, y up.
     const qreal scale = 72.0 / m_dpi;
-    const std::string content = number(scale) + " 0 0 " + number(-scale) + " 0 " +
+    // Six places: a scale off by a thousandth would move the page's far edge a millimetre.
+    const std::string content = number(scale, 6) + " 0 0 " + number(-scale, 6) + " 0 " +
                                 number(paper.height()) + " cm\n" + page.content;
     const int contents = m_writer->reserve();
     m_writer->writeStream(contents, {}, QByteArrayView(content.data(), qsizetype(content.size())));
