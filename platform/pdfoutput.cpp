@@ -73,7 +73,7 @@ void PdfOutput::writePage()
     const QSizeF paper = m_paper.size(QPageSize::Point);
     // Device pixels, y down, to points, y up.
     const qreal scale = 72.0 / m_dpi;
-    // Six places: a scale off by a thousandth would move the page's far edge a millimetre.
+    // Six places: three would put the far edge of a page up to a millimetre out.
     const std::string content = number(scale, 6) + " 0 0 " + number(-scale, 6) + " 0 " +
                                 number(paper.height()) + " cm\n" + page.content;
     const int contents = m_writer->reserve();
