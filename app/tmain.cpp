@@ -137,10 +137,11 @@ QString formName(const TextDocument &document)
 
 } // namespace
 
-TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings, QWidget *parent)
+TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
+             ReadingSource *readings, QWidget *parent)
     : QMainWindow(parent), m_printer(printer), m_dialogs(dialogs), m_settings(settings),
-      m_random(RandomGenerator::clockSeed()), m_previewImage(PreviewPage, QImage::Format_RGB32),
-      m_useFont(SheetSettings().UseFont)
+      m_readingSource(readings), m_random(RandomGenerator::clockSeed()),
+      m_previewImage(PreviewPage, QImage::Format_RGB32), m_useFont(SheetSettings().UseFont)
 {
     m_previewImage.fill(Qt::white);
     buildWindow();
@@ -447,7 +448,8 @@ template <typename Handler> void TMain::guarded(Handler handler)
 
 Worksheet TMain::worksheet(const LineList &lines)
 {
-    return Worksheet(sheetSettings(), lines, m_pageState.LinesPerPage, m_random);
+    return Worksheet(sheetSettings(), lines, m_pageState.LinesPerPage, m_random,
+                     {m_readingSource, &m_faces});
 }
 
 qint32 TMain::currentPage() const
