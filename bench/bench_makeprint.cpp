@@ -4,6 +4,7 @@
 // and glyphs; the trace-heavy sheet (視写２) solid and hollow; a 600-dpi PNG;
 // and a 100-page PDF of school sentences with and without their readings, the
 // dictionary's work included.
+#include "characters.h"
 #include "cp932.h"
 #include "fontface.h"
 #include "fontfaces.h"
@@ -47,16 +48,22 @@ LineList denseLines(int lines)
     return list;
 }
 
+QList<CellLine> cellsOf(const LineList &lines)
+{
+    QList<CellLine> cells;
+    for (qsizetype i = 0; i < lines.count(); ++i) {
+        cells.append(CellLine(lines.line(i), CellLine::Marks::AsText));
+    }
+    return cells;
+}
+
 void drawRaster(benchmark::State &state, SheetSettings settings, const LineList &lines, int width,
                 int height)
 {
     RandomGenerator random(1);
     PageEngine engine(random);
     RasterSurface surface(width, height);
-    QList<CellLine> cells;
-    for (qsizetype i = 0; i < lines.count(); ++i) {
-        cells.append(CellLine(lines.line(i), CellLine::Marks::AsText));
-    }
+    const QList<CellLine> cells = cellsOf(lines);
     for (auto _ : state) {
         engine.MakePrint(surface, width, height, settings, cells, PageState());
         benchmark::DoNotOptimize(surface.image().constBits());
@@ -134,14 +141,13 @@ public:
     {
         (state().penWidth > 1 ? wideRects : rects).append(QRect(QPoint(x1, y1), QPoint(x2, y2)));
     }
-    void TextOut(int x, int y, const QByteArray &text) override
+    void TextOut(int x, int y, QStringView text) override
     {
         FontFace &face = m_faces.face(state().fontFace);
         const int height = state().fontHeight;
         qreal penX = x;
         for (qsizetype i = 0; i < text.size();) {
-            const QByteArrayView character =
-                QByteArrayView(text).sliced(i, Cp932::characterLength(text, i));
+            const QStringView character = text.sliced(i, Characters::characterLength(text, i));
             const FontFace::Glyph &glyph = face.glyph(character);
             QGlyphRun &run = runs[height];
             if (run.rawFont().pixelSize() == 0) {
@@ -153,6 +159,7 @@ public:
             i += character.size();
         }
     }
+    void Curve(const QList<QPointF> &, qreal) override {}
 
     QList<QRect> rects;
     QList<QRect> wideRects;
@@ -176,7 +183,7 @@ void BareQPdfWriter(benchmark::State &state)
     RandomGenerator random(1);
     PageEngine engine(random);
     SheetSettings settings = denseSettings();
-    engine.MakePrint(page, A4Width, A4Height, settings, denseLines(24), PageState());
+    engine.MakePrint(page, A4Width, A4Height, settings, cellsOf(denseLines(24)), PageState());
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bare.pdf"));
     for (auto _ : state) {

@@ -12,17 +12,22 @@ bool grey(Color color)
 
 void DeferredSurface::Rectangle(int x1, int y1, int x2, int y2)
 {
-    keep({Kind::Rectangle, state(), x1, y1, x2, y2, {}});
+    keep({Kind::Rectangle, state(), x1, y1, x2, y2, {}, {}, 0});
 }
 
-void DeferredSurface::TextOut(int x, int y, const QByteArray &text)
+void DeferredSurface::TextOut(int x, int y, QStringView text)
 {
-    keep({Kind::Text, state(), x, y, 0, 0, text});
+    keep({Kind::Text, state(), x, y, 0, 0, text.toString(), {}, 0});
+}
+
+void DeferredSurface::Curve(const QList<QPointF> &points, qreal width)
+{
+    keep({Kind::Curve, state(), 0, 0, 0, 0, {}, points, width});
 }
 
 void DeferredSurface::drawLine(int x1, int y1, int x2, int y2)
 {
-    keep({Kind::Line, state(), x1, y1, x2, y2, {}});
+    keep({Kind::Line, state(), x1, y1, x2, y2, {}, {}, 0});
 }
 
 void DeferredSurface::keep(Call call)
@@ -60,6 +65,9 @@ void DeferredSurface::replay(DrawingSurface &target) const
             break;
         case Kind::Text:
             target.TextOut(call.x1, call.y1, call.text);
+            break;
+        case Kind::Curve:
+            target.Curve(call.points, call.width);
             break;
         }
     }

@@ -2,6 +2,8 @@
 
 #include "drawingsurface.h"
 
+#include <QString>
+
 #include <vector>
 
 /// A surface that keeps the calls made on it, each with the state it drew in,
@@ -10,7 +12,8 @@
 class DeferredSurface : public DrawingSurface {
 public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
-    void TextOut(int x, int y, const QByteArray &text) override;
+    void TextOut(int x, int y, QStringView text) override;
+    void Curve(const QList<QPointF> &points, qreal width) override;
 
     /// Whether every colour drawn so far is a grey.
     bool colourless() const { return m_colourless; }
@@ -21,12 +24,14 @@ protected:
     void drawLine(int x1, int y1, int x2, int y2) override;
 
 private:
-    enum class Kind { Rectangle, Line, Text };
+    enum class Kind { Rectangle, Line, Text, Curve };
     struct Call {
         Kind kind;
         SurfaceState state;
         int x1, y1, x2, y2;
-        QByteArray text;
+        QString text;
+        QList<QPointF> points;
+        qreal width;
     };
     void keep(Call call);
 

@@ -1,6 +1,6 @@
 #include "pdfsurface.h"
 
-#include "cp932.h"
+#include "characters.h"
 #include "fontface.h"
 #include "fontfaces.h"
 #include "pdffont.h"
@@ -29,16 +29,15 @@ constexpr int StrokeText = 1;
 // One character of a TextOut call with the glyph that draws it.
 struct CharacterGlyph {
     const FontFace::Glyph *glyph;
-    QByteArrayView character;
+    QStringView character;
 };
 
 // The call's text as glyphs of `face`, one a character.
-std::vector<CharacterGlyph> glyphsOf(FontFace &face, const QByteArray &text, bool rubyForms)
+std::vector<CharacterGlyph> glyphsOf(FontFace &face, QStringView text, bool rubyForms)
 {
     std::vector<CharacterGlyph> glyphs;
-    const QByteArrayView bytes(text);
-    for (qsizetype i = 0; i < bytes.size();) {
-        const QByteArrayView character = bytes.sliced(i, Cp932::characterLength(bytes, i));
+    for (qsizetype i = 0; i < text.size();) {
+        const QStringView character = text.sliced(i, Characters::characterLength(text, i));
         glyphs.push_back(
             {rubyForms ? &face.rubyGlyph(character) : &face.glyph(character), character});
         i += character.size();
@@ -312,6 +311,33 @@ void PdfSurface::endFigures()
     m_state = m_stateBeforeFigures;
 }
 
+// A brush-like stroke: its curves stroked with round ends in the pen colour,
+// written at once after what is held back, so that it keeps its place among the
+// figures.
+void PdfSurface::Curve(const QList<QPointF> &points, qreal width)
+{
+    if (points.size() < 4) {
+        return;
+    }
+    startFigures();
+    flushFigures();
+    setStroke(state().penColor);
+    setLineWidth(width);
+    setDash(0);
+    setRound(true);
+    put(points[0].x());
+    put(points[0].y());
+    put("m ");
+    for (qsizetype i = 1; i + 2 < points.size(); i += 3) {
+        for (qsizetype k = i; k < i + 3; ++k) {
+            put(points[k].x());
+            put(points[k].y());
+        }
+        put("c ");
+    }
+    put("S\n");
+}
+
 // --- text -----------------------------------------------------------------------
 
 FontFace &PdfSurface::currentFace()
@@ -346,7 +372,7 @@ PdfFont &PdfSurface::pdfFont(FontFace &face)
     return *found->second;
 }
 
-void PdfSurface::TextOut(int x, int y, const QByteArray &text)
+void PdfSurface::TextOut(int x, int y, QStringView text)
 {
     const SurfaceState &s = state();
     m_turned = m_turned || s.fontFace.startsWith('@');
@@ -386,7 +412,7 @@ void PdfSurface::TextOut(int x, int y, const QByteArray &text)
             put(hollow ? "S\n" : "f\n");
         } else if (!glyph.blank) {
             PdfFont &font = pdfFont(source);
-            font.use(glyph.index, Cp932::decode(g.character));
+            font.use(glyph.index, g.character.toString());
             // The glyph's origin: upright on the baseline; turned, a quarter turn
             // about its cell's centre.
             const QPointF origin =

@@ -3,6 +3,8 @@
 #include "drawingsurface.h"
 
 #include <QLineF>
+#include <QList>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <map>
@@ -38,7 +40,8 @@ public:
     ~PdfSurface() override;
 
     void Rectangle(int x1, int y1, int x2, int y2) override;
-    void TextOut(int x, int y, const QByteArray &text) override;
+    void TextOut(int x, int y, QStringView text) override;
+    void Curve(const QList<QPointF> &points, qreal width) override;
 
     /// Starts a page in the state a new page has.
     void beginPage();

@@ -749,7 +749,7 @@ void TestSurfaces::pngGreyWithoutColour()
         surface.setFontFace(sjis(u"ＭＳ 明朝"_qs));
         surface.setFontHeight(40);
         surface.setFontColor(fontColor);
-        surface.TextOut(60, 10, sjis(u"永"_qs));
+        surface.TextOut(60, 10, u"永"_qs);
     };
     RasterSurface raster(size.width(), size.height());
     draw(raster);
