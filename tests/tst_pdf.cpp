@@ -143,6 +143,22 @@ int forms(const QString &path)
     return int(file.readAll().count("/Subtype /Form"));
 }
 
+// Our page and today's show the same: every pixel of one has a pixel of the
+// other within a pixel of it and a quarter of the grey range, but for at most
+// 0.5% of the pixels drawn (glyph edges antialiased apart; the most seen is
+// 0.22%, the textbook face's ruby kana on a vertical sheet).
+void comparePages(const QImage &ours, const QImage &todays)
+{
+    QCOMPARE(ours.size(), todays.size());
+    const int drawn = drawnPixels(todays);
+    QVERIFY(drawn > 10000);
+    const int missing = unmatched(todays, ours);
+    const int extra = unmatched(ours, todays);
+    qInfo("%d pixels drawn, %d missing, %d extra", drawn, missing, extra);
+    QVERIFY2(missing <= drawn / 200 && extra <= drawn / 200,
+             qPrintable(u"%1 pixels missing, %2 extra of %3"_s.arg(missing).arg(extra).arg(drawn)));
+}
+
 SheetSettings horizontal()
 {
     SheetSettings settings;
@@ -165,6 +181,7 @@ private Q_SLOTS:
     void verticalPagesShowUpright();
     void repeatedDrawingsWrittenOnce_data();
     void repeatedDrawingsWrittenOnce();
+    void curvesMatchTodays();
 
 private:
     QTemporaryDir m_dir;
@@ -228,11 +245,8 @@ void TestPdf::pagesMatchTodays_data()
     });
 }
 
-// Rendered at 300 dpi, our page and today's show the same: every pixel of one
-// has a pixel of the other within a pixel of it and a quarter of the grey range,
-// but for at most 0.5% of the pixels drawn (glyph edges antialiased apart; the
-// most seen is 0.22%, the textbook face's ruby kana on a vertical sheet). A
-// vertical page, which a viewer shows turned, is turned back first.
+// Rendered at 300 dpi, our page and today's show the same. A vertical page,
+// which a viewer shows turned, is turned back first.
 void TestPdf::pagesMatchTodays()
 {
     QFETCH(Options, options);
@@ -244,18 +258,10 @@ void TestPdf::pagesMatchTodays()
     writeOurs(ours, settings, lines(sampleLines()));
     writeTodays(todays, settings, lines(sampleLines()));
     QImage ourPage = render(ours);
-    const QImage todaysPage = render(todays);
     if (settings.DocDirection == 0) {
         ourPage = ourPage.transformed(QTransform().rotate(-90));
     }
-    QCOMPARE(ourPage.size(), todaysPage.size());
-    const int drawn = drawnPixels(todaysPage);
-    QVERIFY(drawn > 10000);
-    const int missing = unmatched(todaysPage, ourPage);
-    const int extra = unmatched(ourPage, todaysPage);
-    qInfo("%d pixels drawn, %d missing, %d extra", drawn, missing, extra);
-    QVERIFY2(missing <= drawn / 200 && extra <= drawn / 200,
-             qPrintable(u"%1 pixels missing, %2 extra of %3"_s.arg(missing).arg(extra).arg(drawn)));
+    comparePages(ourPage, render(todays));
 }
 
 void TestPdf::filesAreSoundSubsetAndSearchable_data()
@@ -385,6 +391,48 @@ void TestPdf::repeatedDrawingsWrittenOnce()
     writeOurs(five, settings, lines(texts + texts + texts + texts + texts));
     QCOMPARE(forms(one), onePage);
     QCOMPARE(forms(five), onePage);
+}
+
+// Brush-like strokes among figures of other colours, as today's pages draw them.
+void TestPdf::curvesMatchTodays()
+{
+    const auto draw = [](DrawingSurface &surface) {
+        surface.setPenColor(0x000000);
+        surface.setBrushColor(0xC0C0C0);
+        surface.Rectangle(400, 400, 2000, 2000);
+        surface.setPenColor(0x0000FF);
+        surface.Curve({{500, 500}, {900, 300}, {1300, 1700}, {1900, 1500}}, 40);
+        surface.setPenColor(0x202020);
+        surface.Curve({{500, 1900},
+                       {800, 1000},
+                       {1200, 1000},
+                       {1500, 1900},
+                       {1600, 1950},
+                       {1800, 1200},
+                       {1900, 600}},
+                      12.5);
+        surface.setPenStyle(PenStyle::Dot);
+        surface.MoveTo(400, 1200);
+        surface.LineTo(2000, 1200);
+    };
+    const QString ours = m_dir.filePath(u"curves-ours.pdf"_s);
+    const QString todays = m_dir.filePath(u"curves-todays.pdf"_s);
+    {
+        PdfOutput pdf(ours, u"test"_s, Paper, Dpi);
+        pdf.begin();
+        draw(pdf.nextPage());
+        pdf.finish();
+    }
+    {
+        QPdfWriter writer(todays);
+        writer.setResolution(Dpi);
+        writer.setPageSize(QPageSize(Paper));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        PageSurface surface(painter);
+        draw(surface);
+    }
+    comparePages(render(ours), render(todays));
 }
 
 QTEST_MAIN(TestPdf)

@@ -750,6 +750,7 @@ void TestSurfaces::pngGreyWithoutColour()
         surface.setFontHeight(40);
         surface.setFontColor(fontColor);
         surface.TextOut(60, 10, u"永"_qs);
+        surface.Curve({{5, 55}, {30, 20}, {60, 70}, {110, 50}}, 3);
     };
     RasterSurface raster(size.width(), size.height());
     draw(raster);
