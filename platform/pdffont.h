@@ -18,8 +18,6 @@ public:
     /// object `number`, and the subset a tag made from `serial`.
     PdfFont(const QRawFont &font, int number, int serial);
 
-    /// The dictionary's object number, for the pages' resources.
-    int number() const { return m_number; }
     /// Which of the document's fonts it is, from 0: its resource name is /F<serial>.
     int serial() const { return m_serial; }
     /// Records that `index` is drawn for `text` (its first text is kept).
