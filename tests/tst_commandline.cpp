@@ -716,9 +716,9 @@ void TestCommandLine::pdfFaces_data()
         << QStringList{u"IPAMincho"_s, u"KleeOne-Regular"_s};
     QTest::newRow("trace characters filled")
         << QStringList{u"--pattern=practice4"_s} << u"あいう"_s << QStringList{u"IPAMincho"_s};
-    QTest::newRow("trace characters as outlines: paths, no font")
+    QTest::newRow("trace characters as outlines: stroked glyphs of the face")
         << QStringList{u"--pattern=practice4"_s, u"--trace-style=outline"_s} << u"あいう"_s
-        << QStringList{};
+        << QStringList{u"IPAMincho"_s};
     QTest::newRow("stroke order: models numbered, traces in the sheet's face")
         << QStringList{u"--stroke-order"_s} << u"永あ"_s
         << QStringList{u"IPAMincho"_s, u"KanjiStrokeOrders"_s};
@@ -755,7 +755,10 @@ void TestCommandLine::pdfFaces()
         const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
         if (!fields.isEmpty()) {
             QVERIFY2(line.contains(u" yes "_s), qPrintable(line)); // embedded
-            embedded << fields.first();
+            // A subset, named by a tag of six capitals and its font's name.
+            static const QRegularExpression subset(u"^[A-Z]{6}\\+"_s);
+            QVERIFY2(subset.match(fields.first()).hasMatch(), qPrintable(line));
+            embedded << fields.first().mid(7);
         }
     }
     embedded.sort();
