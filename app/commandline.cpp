@@ -384,8 +384,12 @@ ExportRequest CommandLine::parse(const QStringList &arguments, const SettingsSto
                          u"は指定できません。"_s);
     }
     // The face follows the direction as the window's toggle keeps it: the toggle runs
-    // when the direction changes from the one the window starts with.
-    if (!fontGiven && request.settings.DocDirection != SheetSettings().DocDirection) {
+    // when the direction changes from the one the window starts with. A face given
+    // without its "@" is drawn in its vertical forms in vertical writing, as the
+    // window's font dialog gives it.
+    const bool vertical = request.settings.DocDirection == 0;
+    if ((!fontGiven && request.settings.DocDirection != SheetSettings().DocDirection) ||
+        (fontGiven && vertical && !request.settings.UseFont.startsWith('@'))) {
         request.settings.UseFont =
             faceForDirection(request.settings.UseFont, request.settings.DocDirection);
     }
@@ -446,7 +450,8 @@ QString CommandLine::usage()
   --no-name             名前の欄を印刷しない
   --number N            プリント番号 N を印刷する (-2147483648 から 2147483647 までの整数)
   --sentence TEXT       問題文 (既定 "%2")
-  --font FACE           書体 (既定: 縦書きは "%3"、横書きは "%4")
+  --font FACE           書体 (既定: 縦書きは "%3"、横書きは "%4")。縦書きでは "@" の
+                        ない書体も縦書き用 ("@" 付き) になる
   --list-fonts          選べる書体を一行に一つずつ表示する (縦書き用の "@" 付きも)
   --settings            ウィンドウが保存した設定 (~/.config/hekira/settings.ini) から始める
                         (ほかのオプションはその上に重ねて効く)
