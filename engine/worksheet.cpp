@@ -8,12 +8,16 @@
 #include "kana.h"
 #include "pageoutput.h"
 #include "readingsource.h"
+#include "rubymarks.h"
 
 #include <QSet>
 
 namespace {
 
 using namespace Qt::StringLiterals;
+
+// The words of each character a drill's test asks for.
+constexpr qsizetype DrillTestWords = 2;
 
 // What the reading options imply: a test shows readings, and readings need their boxes.
 SheetSettings settled(SheetSettings settings)
@@ -91,6 +95,40 @@ QList<DrillEntry> drillEntries(const SheetSettings &settings, const QList<CellLi
     return entries;
 }
 
+// Whether the worksheet draws drill bands: a drill, but not its test, which is a row
+// sheet of its words.
+bool drillBands(const SheetSettings &settings)
+{
+    return settings.SheetKind == 1 && settings.ReadingTest != 1 && settings.ReadingTest != 2;
+}
+
+// A drill's test: one or two example words of each character a line, numbered, each
+// word's kanji marked with their readings, for a writing or a reading test.
+QList<CellLine> drillTestLines(const QList<DrillEntry> &entries)
+{
+    QList<CellLine> lines;
+    qint32 number = 0;
+    for (const DrillEntry &entry : entries) {
+        for (const QList<DrillEntry::WordPiece> &word :
+             entry.words.first(qMin<qsizetype>(entry.words.size(), DrillTestWords))) {
+            QString text;
+            for (const QChar digit : QString::number(++number)) {
+                text += Characters::fullWidth(QStringView(&digit, 1));
+            }
+            text += u'　';
+            for (const DrillEntry::WordPiece &piece : word) {
+                if (piece.reading.isEmpty()) {
+                    text += piece.text;
+                } else {
+                    RubyMarks::append(text, piece.text, piece.reading);
+                }
+            }
+            lines.append(CellLine(Cp932::encode(text), CellLine::Marks::AsReadings));
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 Worksheet::Worksheet(const SheetSettings &settings, const LineList &lines, qint32 linesPerPage,
@@ -99,6 +137,9 @@ Worksheet::Worksheet(const SheetSettings &settings, const LineList &lines, qint3
       m_drill(drillEntries(m_settings, m_lines, services.drill)), m_faces(services.faces),
       m_linesPerPage(linesPerPage), m_random(random), m_engine(random, services.faces)
 {
+    if (m_settings.SheetKind == 1 && !drillBands(m_settings)) {
+        m_lines = drillTestLines(m_drill);
+    }
 }
 
 Worksheet::Worksheet(const SheetSettings &settings, const LineList &lines, RandomGenerator &random,
@@ -129,7 +170,7 @@ qint32 Worksheet::questionPages() const
 
 qint32 Worksheet::pageCount() const
 {
-    if (m_settings.SheetKind == 1) {
+    if (drillBands(m_settings)) {
         return DrillPage::pageCount(m_drill.size());
     }
     const bool test = m_settings.ReadingTest == 1 || m_settings.ReadingTest == 2;
@@ -152,7 +193,7 @@ qint32 Worksheet::pageTop(qint32 page) const
 
 void Worksheet::drawPage(DrawingSurface &surface, QSize size, qint32 page)
 {
-    if (m_settings.SheetKind == 1) {
+    if (drillBands(m_settings)) {
         DrillPage::draw(surface, DrawScale::ForPage(size.width(), size.height()), m_settings,
                         m_drill, page);
         return;

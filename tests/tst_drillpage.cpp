@@ -93,6 +93,7 @@ private Q_SLOTS:
     void band();
     void laterReadingsInBrackets();
     void meanings();
+    void drillTest();
     void noSourceNoDrill();
 };
 
@@ -225,6 +226,26 @@ void TestDrillPage::meanings()
     settings.Meanings = 1;
     QCOMPARE(meanings(), QByteArrayList{"text 14 122 font=\"@ＭＳ 明朝\"/6 color=#606060 bg=none "
                                         "\"tree; wood\""});
+}
+
+// A drill's test is a row sheet of its words, numbered, the kanji under their
+// readings left for the learner.
+void TestDrillPage::drillTest()
+{
+    FakeDrill source;
+    RandomGenerator random(1);
+    SheetSettings settings = drill(1);
+    settings.MakingPattern = 4; // 視写１
+    settings.ReadingTest = 1;
+    Worksheet sheet(settings, lines({u"木"_s}), random, {nullptr, nullptr, &source});
+    QCOMPARE(sheet.pageCount(), 1);
+    QStringList drawn;
+    for (const QByteArray &call : recorded(sheet, 0)) {
+        if (call.startsWith("text ") && call.split(' ')[2].toInt() > 40) {
+            drawn << QString::fromUtf8(call.sliced(call.lastIndexOf(" \"") + 2).chopped(1));
+        }
+    }
+    QCOMPARE(drawn, (QStringList{u"１"_s, u"　"_s, u"た"_s, u"い"_s, u"ぼ"_s, u"く"_s}));
 }
 
 void TestDrillPage::noSourceNoDrill()
