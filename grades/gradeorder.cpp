@@ -48,31 +48,24 @@ constexpr std::array<std::u16string_view, 6> ListedTies{{
 // The order of the marks on a kana of the same sound.
 enum class Mark : quint8 { Plain, Small, Voiced, SemiVoiced };
 
-struct MarkedKana {
+struct SmallKana {
     char16_t kana;
     char16_t base;
-    Mark mark;
 };
 
-constexpr std::array<MarkedKana, 36> MarkedKanaForms{{
-    {u'ぁ', u'あ', Mark::Small},      {u'ぃ', u'い', Mark::Small},
-    {u'ぅ', u'う', Mark::Small},      {u'ぇ', u'え', Mark::Small},
-    {u'ぉ', u'お', Mark::Small},      {u'っ', u'つ', Mark::Small},
-    {u'ゃ', u'や', Mark::Small},      {u'ゅ', u'ゆ', Mark::Small},
-    {u'ょ', u'よ', Mark::Small},      {u'ゎ', u'わ', Mark::Small},
-    {u'が', u'か', Mark::Voiced},     {u'ぎ', u'き', Mark::Voiced},
-    {u'ぐ', u'く', Mark::Voiced},     {u'げ', u'け', Mark::Voiced},
-    {u'ご', u'こ', Mark::Voiced},     {u'ざ', u'さ', Mark::Voiced},
-    {u'じ', u'し', Mark::Voiced},     {u'ず', u'す', Mark::Voiced},
-    {u'ぜ', u'せ', Mark::Voiced},     {u'ぞ', u'そ', Mark::Voiced},
-    {u'だ', u'た', Mark::Voiced},     {u'ぢ', u'ち', Mark::Voiced},
-    {u'づ', u'つ', Mark::Voiced},     {u'で', u'て', Mark::Voiced},
-    {u'ど', u'と', Mark::Voiced},     {u'ば', u'は', Mark::Voiced},
-    {u'び', u'ひ', Mark::Voiced},     {u'ぶ', u'ふ', Mark::Voiced},
-    {u'べ', u'へ', Mark::Voiced},     {u'ぼ', u'ほ', Mark::Voiced},
-    {u'ゔ', u'う', Mark::Voiced},     {u'ぱ', u'は', Mark::SemiVoiced},
-    {u'ぴ', u'ひ', Mark::SemiVoiced}, {u'ぷ', u'ふ', Mark::SemiVoiced},
-    {u'ぺ', u'へ', Mark::SemiVoiced}, {u'ぽ', u'ほ', Mark::SemiVoiced},
+// The small kana of readings; the voiced and semi-voiced ones are Unicode's to take
+// apart (Kana::withoutMark).
+constexpr std::array<SmallKana, 10> SmallKanaForms{{
+    {u'ぁ', u'あ'},
+    {u'ぃ', u'い'},
+    {u'ぅ', u'う'},
+    {u'ぇ', u'え'},
+    {u'ぉ', u'お'},
+    {u'っ', u'つ'},
+    {u'ゃ', u'や'},
+    {u'ゅ', u'ゆ'},
+    {u'ょ', u'よ'},
+    {u'ゎ', u'わ'},
 }};
 
 const KunListed *kunListed(char32_t kanji)
@@ -111,10 +104,17 @@ Spelling spelling(const QString &reading)
 {
     Spelling result;
     for (const QChar c : reading) {
-        const auto form = std::ranges::find(MarkedKanaForms, c.unicode(), &MarkedKana::kana);
-        const bool marked = form != MarkedKanaForms.end();
-        result.bases += marked ? QChar(form->base) : c;
-        result.marks.push_back(marked ? form->mark : Mark::Plain);
+        const auto small = std::ranges::find(SmallKanaForms, c.unicode(), &SmallKana::kana);
+        if (small != SmallKanaForms.end()) {
+            result.bases += QChar(small->base);
+            result.marks.push_back(Mark::Small);
+            continue;
+        }
+        const auto [base, mark] = Kana::withoutMark(c);
+        result.bases += base;
+        result.marks.push_back(mark == Kana::Mark::Voiced       ? Mark::Voiced
+                               : mark == Kana::Mark::SemiVoiced ? Mark::SemiVoiced
+                                                                : Mark::Plain);
     }
     return result;
 }
