@@ -1,22 +1,11 @@
 #include "worksheet.h"
 
 #include "gridgeometry.h"
+#include "optionrules.h"
 #include "pageoutput.h"
 #include "rubyannotator.h"
 
 namespace {
-
-// What the reading options imply: a test shows readings, and readings need their boxes.
-SheetSettings settled(SheetSettings settings)
-{
-    if (settings.ReadingTest == 1) {
-        settings.Readings = 1;
-    }
-    if (settings.Readings == 1) {
-        settings.FuriganaFrame = 1;
-    }
-    return settings;
-}
 
 // The lines with a reading mark on every kanji, when the sheet shows readings.
 LineList withReadings(const SheetSettings &settings, LineList lines)
@@ -35,8 +24,9 @@ LineList withReadings(const SheetSettings &settings, LineList lines)
 
 Worksheet::Worksheet(const SheetSettings &settings, LineList lines, qint32 linesPerPage,
                      RandomGenerator &random)
-    : m_settings(settled(settings)), m_lines(withReadings(m_settings, std::move(lines))),
-      m_linesPerPage(linesPerPage), m_random(random), m_engine(random)
+    : m_settings(settleOptions(settings).settings),
+      m_lines(withReadings(m_settings, std::move(lines))), m_linesPerPage(linesPerPage),
+      m_random(random), m_engine(random)
 {
 }
 
@@ -47,7 +37,7 @@ Worksheet::Worksheet(const SheetSettings &settings, LineList lines, RandomGenera
 
 qint32 Worksheet::linesPerPageFor(const SheetSettings &settings)
 {
-    const SheetSettings sheet = settled(settings);
+    const SheetSettings sheet = settleOptions(settings).settings;
     return LinesPerPageFor(sheet.FuriganaFrame, sheet.FrameNum);
 }
 
