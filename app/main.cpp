@@ -8,6 +8,7 @@
 #include "pngoutput.h"
 #include "qtdialogs.h"
 #include "qtprinter.h"
+#include "qttranslations.h"
 #include "randomgenerator.h"
 #include "settingsstore.h"
 #include "strokeorder.h"
@@ -162,6 +163,7 @@ int run(int argc, char **argv, const ExportRequest &request)
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Hekira"_s);
+    QtTranslations::install(application);
     return runWindow(application, request);
 }
 
