@@ -6,20 +6,18 @@
 #include "facetoggle.h"
 #include "gradekanji.h"
 #include "hekiraerror.h"
-#include "imageoutput.h"
 #include "memolines.h"
 #include "optionpanel.h"
-#include "outputfile.h"
 #include "pdfoutput.h"
 #include "previewbox.h"
+#include "previewpane.h"
 #include "printcommands.h"
 #include "printer.h"
 #include "radiogroup.h"
-#include "rotater90.h"
 #include "schoolkanji.h"
 #include "settingsstore.h"
 #include "storedsettings.h"
-#include "textfile.h"
+#include "textfilecommands.h"
 #include "tfeditline.h"
 #include "windowlayout.h"
 
@@ -34,37 +32,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Beyond this a text is no longer a worksheet's, and the editor would crawl.
-constexpr qsizetype MemoLimitBytes = 16 * 1024 * 1024;
-constexpr QSize PreviewPage(DrawScale::ReferenceWidth, DrawScale::ReferenceHeight);
-constexpr int SpinBoxFrame = 8; // what a spin box's frame and margins take of its width
-
-// How a text file is written, as the status bar names it.
-QString formName(const TextDocument &document)
-{
-    if (document.encoding() != TextEncoding::Utf8) {
-        return u"Shift_JIS"_s;
-    }
-    return document.hasBom() ? u"UTF-8 (BOM 付き)"_s : u"UTF-8"_s;
-}
-
-} // namespace
-
 TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings, QWidget *parent)
     : QMainWindow(parent), m_printer(printer), m_dialogs(dialogs), m_settings(settings),
-      m_random(RandomGenerator::clockSeed()), m_previewImage(PreviewPage, QImage::Format_RGB32),
-      m_useFont(SheetSettings().UseFont)
+      m_random(RandomGenerator::clockSeed()), m_useFont(SheetSettings().UseFont)
 {
-    m_previewImage.fill(Qt::white);
     WindowLayout::build(*this);
     m_questionSentence = control<QLineEdit>("QstSentence");
     m_statusLine = control<QLabel>("StatusLine");
-    m_previewBox = control<PreviewBox>("PaintBox2");
-    m_prePage = control<QPushButton>("btnPrePage");
-    m_nextPage = control<QPushButton>("btnNextPage");
-    m_pageNum = control<QSpinBox>("spnPage");
     m_print = control<QPushButton>("btnPrint");
     m_partPrint = control<QPushButton>("btnPartPrint");
     m_pdfSave = control<QPushButton>("btnPdfSave");
@@ -76,10 +50,10 @@ TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings, 
     m_trace = control<ColorSwatch>("shpTrace");
     m_memoLines = std::make_unique<MemoLines>(*m_exMoji);
     m_options = new OptionPanel(this);
-    for (QPushButton *pageButton : {m_prePage, m_nextPage, m_print, m_partPrint, m_pdfSave}) {
-        pageButton->setEnabled(false);
+    m_preview = new PreviewPane(this, m_faces);
+    for (QPushButton *printButton : {m_print, m_partPrint, m_pdfSave}) {
+        printButton->setEnabled(false);
     }
-    clearPagePosition();
     connectHandlers();
     restoreSettings();
     // Created once, after the window, so that it keeps its state between uses.
@@ -88,6 +62,16 @@ TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings, 
 }
 
 TMain::~TMain() = default;
+
+qint32 TMain::page() const
+{
+    return m_preview->page();
+}
+
+const QImage &TMain::previewImage() const
+{
+    return m_preview->image();
+}
 
 template <typename T> T *TMain::control(const char *name) const
 {
@@ -119,8 +103,9 @@ void TMain::connectHandlers()
     connect(m_copybook, &ColorSwatch::pressed, this, &TMain::chooseModelColour);
     connect(m_trace, &ColorSwatch::pressed, this, &TMain::chooseTraceColour);
     connect(m_direct, &RadioGroup::itemIndexChanged, this, &TMain::followDirection);
-    connect(m_pageNum, &QSpinBox::valueChanged, this, &TMain::goToPage);
-    connect(m_previewBox, &PreviewBox::aboutToPaint, this, &TMain::repaintPreview);
+    connect(control<QSpinBox>("spnPage"), &QSpinBox::valueChanged, this, &TMain::goToPage);
+    connect(control<PreviewBox>("PaintBox2"), &PreviewBox::aboutToPaint, this,
+            &TMain::repaintPreview);
 }
 
 void TMain::restoreSettings()
@@ -194,58 +179,21 @@ Worksheet TMain::worksheet()
 void TMain::showPage(qint32 page)
 {
     Worksheet sheet = worksheet();
-    m_page = page;
     m_pageState.PageTop = sheet.pageTop(page);
-    // The same page at more pixels on a screen that has more, so that it is as sharp
-    // as the text beside it.
-    const qreal ratio = m_previewBox->devicePixelRatioF();
-    ImageOutput output((QSizeF(PreviewPage) * ratio).toSize(), m_faces);
     try {
-        sheet.write(output, page, 1);
+        m_preview->show(sheet, page);
     } catch (...) {
         m_printNumber = sheet.settings().PrintNumber;
         throw;
     }
     m_printNumber = sheet.settings().PrintNumber;
-    m_previewImage = output.image();
-    m_previewImage.setDevicePixelRatio(ratio);
-    m_previewBox->fitCanvas(m_previewImage);
-    RotateR90(m_previewImage, m_previewBox->canvas());
-    m_previewBox->copied();
-    m_pageCount = sheet.pageCount();
-    showPagePosition();
-    m_prePage->setEnabled(page > 0);
-    m_nextPage->setEnabled(page + 1 < m_pageCount);
-}
-
-void TMain::showPagePosition()
-{
-    const qint32 shown = m_page + 1;
-    const QString total = u" / %1 頁"_s.arg(m_pageCount);
-    const QSignalBlocker blocker(m_pageNum);
-    // A text cut short since the preview still shows where the page is.
-    m_pageNum->setRange(1, qMax(m_pageCount, shown));
-    m_pageNum->setSuffix(total);
-    m_pageNum->setValue(shown);
-    m_pageNum->setFont(WindowLayout::fitted(centralWidget()->font(),
-                                            QString::number(m_pageNum->maximum()) + total,
-                                            m_pageNum->width() - SpinBoxFrame));
-}
-
-void TMain::clearPagePosition()
-{
-    const QSignalBlocker blocker(m_pageNum);
-    m_pageNum->setEnabled(false);
-    m_pageNum->setSuffix(QString());
-    m_pageNum->setRange(0, 0);
-    m_pageNum->clear();
 }
 
 void TMain::setPrintEnabled(bool enabled)
 {
     m_print->setEnabled(enabled);
     m_pdfSave->setEnabled(enabled);
-    m_previewBox->update();
+    control<PreviewBox>("PaintBox2")->update();
 }
 
 template <typename Command> void TMain::print(Command command)
@@ -265,13 +213,8 @@ template <typename Command> void TMain::print(Command command)
 
 void TMain::openFile(const QString &path, TextEncoding encoding)
 {
-    showStatus(QString());
-    const QByteArray bytes = TextFile::read(path);
-    if (bytes.size() > MemoLimitBytes) {
-        throw HekiraError(u"文字列の大きさがメモの制限を越えました"_s);
-    }
-    m_memoLines->setDocument(TextDocument::fromBytes(bytes, encoding));
-    showStatus(u"\"%1\" を %2 で読みました。"_s.arg(path, formName(m_memoLines->document())));
+    showStatus(QString()); // a file that cannot be read leaves no older file's message
+    showStatus(TextFileCommands::open(*m_memoLines, path, encoding));
 }
 
 void TMain::preview()
@@ -283,8 +226,8 @@ void TMain::preview()
         }
         showPage(0);
         setPrintEnabled(true);
-        const bool more = m_pageCount > 1;
-        m_pageNum->setEnabled(more);
+        const bool more = m_preview->pageCount() > 1;
+        control<QSpinBox>("spnPage")->setEnabled(more);
         if (more) {
             m_partPrint->setEnabled(true);
         }
@@ -293,12 +236,12 @@ void TMain::preview()
 
 void TMain::nextPage()
 {
-    guarded([this] { showPage(m_page + 1); });
+    guarded([this] { showPage(m_preview->page() + 1); });
 }
 
 void TMain::previousPage()
 {
-    guarded([this] { showPage(qMax(0, m_page - 1)); });
+    guarded([this] { showPage(qMax(0, m_preview->page() - 1)); });
 }
 
 void TMain::goToPage(int number)
@@ -320,7 +263,9 @@ void TMain::printShownPage()
 {
     showStatus(QString());
     guarded([this] {
-        print([this](Worksheet &sheet) { PrintCommands(m_printer).printPage(sheet, m_page); });
+        print([this](Worksheet &sheet) {
+            PrintCommands(m_printer).printPage(sheet, m_preview->page());
+        });
     });
 }
 
@@ -346,11 +291,7 @@ void TMain::setUpPrinter()
 void TMain::repaintPreview()
 {
     // While print all is enabled the box shows the last page, copied again.
-    const bool showing = m_print->isEnabled();
-    if (showing) {
-        RotateR90(m_previewImage, m_previewBox->canvas());
-    }
-    m_previewBox->setShowing(showing);
+    m_preview->repaint(m_print->isEnabled());
 }
 
 void TMain::openTextFile()
@@ -367,24 +308,10 @@ void TMain::saveTextFile()
 {
     guarded([this] {
         const Dialogs::TextSaveTarget target = m_dialogs.saveTextFile(this);
-        if (target.path.isEmpty()) {
-            return;
+        if (!target.path.isEmpty()) {
+            showStatus(QString()); // nor one that cannot be written
+            showStatus(TextFileCommands::save(*m_memoLines, target));
         }
-        showStatus(QString());
-        const bool fits = m_memoLines->document().fitsEncoding();
-        if (!fits || (target.utf8 && m_memoLines->document().encoding() != TextEncoding::Utf8)) {
-            // A byte-order mark makes a UTF-8 file read back as UTF-8 whatever it holds.
-            m_memoLines->setEncoding(TextEncoding::Utf8, true);
-        }
-        OutputFile file(target.path);
-        file.open();
-        file.write(m_memoLines->document().toBytes());
-        file.commit();
-        showStatus(
-            fits ? u"\"%1\" に %2 で保存しました。"_s.arg(target.path,
-                                                          formName(m_memoLines->document()))
-                 : u"Shift_JIS で表せない文字があるため、\"%1\" に UTF-8 で保存しました。"_s.arg(
-                       target.path));
     });
 }
 
@@ -395,10 +322,8 @@ void TMain::clearText()
     setPrintEnabled(false);
     m_partPrint->setEnabled(false);
     // The page shown stays, with no lines on it.
-    guarded([this] { showPage(m_page); });
-    m_prePage->setEnabled(false);
-    m_nextPage->setEnabled(false);
-    clearPagePosition();
+    guarded([this] { showPage(m_preview->page()); });
+    m_preview->clear();
 }
 
 void TMain::showLineEditor()

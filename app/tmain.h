@@ -17,13 +17,12 @@ class MemoLines;
 class OptionPanel;
 class SettingsStore;
 class TFEditLine;
-class PreviewBox;
+class PreviewPane;
 class Printer;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
 class RadioGroup;
 
 /// The main window: the text lines, the sheet options, the preview with its
@@ -46,10 +45,10 @@ public:
     /// first line of the page.
     const PageState &pageState() const { return m_pageState; }
     /// The page the preview shows, from 0.
-    qint32 page() const { return m_page; }
+    qint32 page() const;
     /// The page last drawn for the preview, portrait, in the screen's pixels: its
     /// devicePixelRatio() is the screen's, its size 320 x 441 times that.
-    const QImage &previewImage() const { return m_previewImage; }
+    const QImage &previewImage() const;
     /// The message the status line shows, whole; empty when none holds.
     const QString &statusMessage() const { return m_statusMessage; }
 
@@ -86,13 +85,8 @@ private:
     /// The lines as a worksheet with the options as the controls hold them now,
     /// paged by the last preview.
     Worksheet worksheet();
-    /// Draws a page of the worksheet into the preview, turned, and shows which page
-    /// of how many it is and whether there are pages before and after it.
+    /// Shows a page of the worksheet in the preview, and takes back the print number.
     void showPage(qint32 page);
-    /// The page box at the page shown, of the worksheet's pages.
-    void showPagePosition();
-    /// The page box with no page in it.
-    void clearPagePosition();
     void setPrintEnabled(bool enabled);
     /// Shows a message in the status line; an empty one clears it.
     void showStatus(const QString &message);
@@ -107,10 +101,7 @@ private:
     const SettingsStore &m_settings;
     RandomGenerator m_random;
     FontFaces m_faces;
-    QImage m_previewImage;
     PageState m_pageState;
-    qint32 m_page = 0;
-    qint32 m_pageCount = 1; ///< of the last page shown: a reading test's answer pages too
     QString m_statusMessage;
     qint32 m_printNumber = 1;
     QByteArray m_useFont;
@@ -119,14 +110,11 @@ private:
     bool m_faceChosen = false;
 
     OptionPanel *m_options = nullptr;
+    PreviewPane *m_preview = nullptr;
     std::unique_ptr<MemoLines> m_memoLines;
     TFEditLine *m_editLine = nullptr;
     QLineEdit *m_questionSentence = nullptr;
     QLabel *m_statusLine = nullptr;
-    PreviewBox *m_previewBox = nullptr;
-    QPushButton *m_prePage = nullptr;
-    QPushButton *m_nextPage = nullptr;
-    QSpinBox *m_pageNum = nullptr;
     QPushButton *m_print = nullptr;
     QPushButton *m_partPrint = nullptr;
     QPushButton *m_pdfSave = nullptr;
