@@ -4,6 +4,7 @@
 #include "hekiraerror.h"
 #include "randomgenerator.h"
 #include "recordingsurface.h"
+#include "textdocument.h"
 #include "worksheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -31,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int linesPerPage = input.in(-1, 30);
     const int pageIndex = input.in(0, 8);
     RandomGenerator random(quint32(input.in(0, 0xFFFF)));
-    Worksheet sheet(settings, LineList::fromText(input.rest()), linesPerPage, random);
+    Worksheet sheet(settings,
+                    TextDocument::fromBytes(input.rest(), TextEncoding::ShiftJis).pageLines(),
+                    linesPerPage, random);
     FUZZ_CHECK(sheet.pageCount() >= 1);
     RecordingSurface surface;
     try {
