@@ -231,6 +231,7 @@ private Q_SLOTS:
     void sheetOptionControls();
     void sheetOptionsRestoredAndStored_data();
     void sheetOptionsRestoredAndStored();
+    void guideShapeWaitsForTheGuides();
 };
 
 void TestTMain::initTestCase()
@@ -1479,6 +1480,20 @@ void TestTMain::sheetOptionsRestoredAndStored()
     const StoredSettings stored = StoredSettings::restore(settings);
     QCOMPARE(sheetOptions(stored.sheetSettings()), closed);
     QVERIFY(dialogs.errors.isEmpty());
+}
+
+void TestTMain::guideShapeWaitsForTheGuides()
+{
+    // Greyed while there are no guides to shape, the shape kept for when they return.
+    Window window;
+    auto *shape = window.control<RadioGroup>("rgGuideStyle");
+    window.choose("rgGuideStyle", 2);
+    window.choose("rgCrossLine", 0);
+    QVERIFY(!shape->isEnabled());
+    QCOMPARE(window.main.sheetSettings().GuideStyle, 2);
+    window.choose("rgCrossLine", 1);
+    QVERIFY(shape->isEnabled());
+    QCOMPARE(window.main.sheetSettings().GuideStyle, 2);
 }
 
 QTEST_MAIN(TestTMain)
