@@ -10,7 +10,6 @@
 #include "settingsstore.h"
 #include "sheetoption.h"
 #include "storedsettings.h"
-#include "strokeorder.h"
 #include "usageerror.h"
 
 #include <algorithm>
