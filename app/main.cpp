@@ -10,6 +10,7 @@
 #include "qtprinter.h"
 #include "qttranslations.h"
 #include "randomgenerator.h"
+#include "rubyannotator.h"
 #include "settingsstore.h"
 #include "strokeorder.h"
 #include "textdocument.h"
@@ -59,8 +60,9 @@ int exportSheets(const ExportRequest &request)
         QTextStream(stderr) << u"hekira: 注意: "_s << note << Qt::endl;
     }
     RandomGenerator random(request.seed.value_or(RandomGenerator::clockSeed()));
-    Worksheet sheet(request.settings, document.pageLines(), random);
     FontFaces faces;
+    RubyAnnotator readings;
+    Worksheet sheet(request.settings, document.pageLines(), random, {&readings, &faces});
     const qint32 page = request.page - 1;
     if (!request.pngFile.isEmpty()) {
         PngOutput png(request.pngFile, request.size.value_or(PngSize), faces);
@@ -106,7 +108,8 @@ int runWindow(QApplication &application, const ExportRequest &request)
     QtPrinter printer;
     QtDialogs dialogs(printer.qprinter());
     const SettingsStore settings(SettingsStore::defaultPath());
-    TMain window(printer, dialogs, settings);
+    RubyAnnotator readings;
+    TMain window(printer, dialogs, settings, &readings);
     window.show();
     if (!request.textFile.isEmpty()) {
         try {
@@ -164,6 +167,8 @@ int run(int argc, char **argv, const ExportRequest &request)
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Hekira"_s);
     QtTranslations::install(application);
+    // Desktops find the menu entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(u"io.github.hekira.Hekira"_s);
     return runWindow(application, request);
 }
 

@@ -32,9 +32,11 @@
 
 using namespace Qt::StringLiterals;
 
-TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings, QWidget *parent)
+TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
+             ReadingSource *readings, QWidget *parent)
     : QMainWindow(parent), m_printer(printer), m_dialogs(dialogs), m_settings(settings),
-      m_random(RandomGenerator::clockSeed()), m_useFont(SheetSettings().UseFont)
+      m_readingSource(readings), m_random(RandomGenerator::clockSeed()),
+      m_useFont(SheetSettings().UseFont)
 {
     WindowLayout::build(*this);
     m_questionSentence = control<QLineEdit>("QstSentence");
@@ -173,7 +175,8 @@ void TMain::showStatus(const QString &message)
 
 Worksheet TMain::worksheet()
 {
-    return Worksheet(sheetSettings(), m_memoLines->pageLines(), m_pageState.LinesPerPage, m_random);
+    return Worksheet(sheetSettings(), m_memoLines->pageLines(), m_pageState.LinesPerPage, m_random,
+                     {m_readingSource, &m_faces});
 }
 
 void TMain::showPage(qint32 page)

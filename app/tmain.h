@@ -19,6 +19,7 @@ class SettingsStore;
 class TFEditLine;
 class PreviewPane;
 class Printer;
+class ReadingSource;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -33,8 +34,10 @@ class TMain : public QMainWindow {
 
 public:
     /// Restores the stored settings while it is created; stores them when it closes.
+    /// `readings`, when given, reads the kanji of sheets with readings; it must
+    /// outlive the window.
     TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
-          QWidget *parent = nullptr);
+          ReadingSource *readings = nullptr, QWidget *parent = nullptr);
     ~TMain() override;
 
     /// Replaces the text lines with a file's, as "ﾌｧｲﾙを開く" does.
@@ -99,6 +102,7 @@ private:
     Printer &m_printer;
     Dialogs &m_dialogs;
     const SettingsStore &m_settings;
+    ReadingSource *m_readingSource;
     RandomGenerator m_random;
     FontFaces m_faces;
     PageState m_pageState;

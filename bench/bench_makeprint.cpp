@@ -6,6 +6,7 @@
 #include "pageengine.h"
 #include "pdfoutput.h"
 #include "rastersurface.h"
+#include "rubyannotator.h"
 #include "worksheet.h"
 
 #include <QFileInfo>
@@ -42,8 +43,12 @@ void drawRaster(benchmark::State &state, SheetSettings settings, const LineList 
     RandomGenerator random(1);
     PageEngine engine(random);
     RasterSurface surface(width, height);
+    QList<CellLine> cells;
+    for (qsizetype i = 0; i < lines.count(); ++i) {
+        cells.append(CellLine(lines.line(i), CellLine::Marks::AsText));
+    }
     for (auto _ : state) {
-        engine.MakePrint(surface, width, height, settings, lines, PageState());
+        engine.MakePrint(surface, width, height, settings, cells, PageState());
         benchmark::DoNotOptimize(surface.image().constBits());
     }
 }
@@ -109,9 +114,10 @@ void SentencePdf(benchmark::State &state)
     }
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sheets.pdf"));
+    RubyAnnotator readings;
     for (auto _ : state) {
         RandomGenerator random(1);
-        Worksheet sheet(settings, text, random);
+        Worksheet sheet(settings, text, random, {&readings, nullptr});
         PdfOutput pdf(path, QStringLiteral("Hekira"));
         sheet.write(pdf, 0, sheet.pageCount());
     }

@@ -29,10 +29,11 @@ QStringList sheetLines()
 void AnnotateSheet(benchmark::State &state)
 {
     const QStringList lines = sheetLines();
-    RubyAnnotator::annotate(lines.first()); // the dictionary loaded before timing
+    RubyAnnotator annotator;
+    annotator.readings(lines.first()); // the dictionary loaded before timing
     for (auto _ : state) {
         for (const QString &line : lines) {
-            benchmark::DoNotOptimize(RubyAnnotator::annotate(line));
+            benchmark::DoNotOptimize(annotator.readings(line));
         }
     }
     state.counters["us_per_line"] =

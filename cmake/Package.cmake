@@ -21,7 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # One, stroke order with KanjiStrokeOrders; the readings come from MeCab's IPA
 # dictionary (the library itself is found by the shared-library scan).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-ipafont, fonts-klee, fonts-kanjistrokeorders, mecab-ipadic-utf8")
+  "fonts-ipafont, fonts-klee, fonts-kanjistrokeorders, fonts-ipamj-mincho, mecab-ipadic-utf8")
 # Japanese in Qt's own dialogs, and Japanese input through fcitx5.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fcitx5-frontend-qt6")
 

@@ -66,7 +66,6 @@ std::span<const GuideLine> guideLines(int style)
 void DrawGridFrame(DrawingSurface &surface, const PageLayout &layout, const SheetSettings &settings)
 {
     const GridGeometry &g = layout.geometry;
-    const std::span<const GuideLine> guides = guideLines(settings.GuideStyle);
     for (qint32 k = 1; k <= g.LinesOnPage; ++k) {
         const qint32 y = layout.rowY(k);
         for (qint32 j = 1; j <= g.CellsPerLine; ++j) {
@@ -79,15 +78,22 @@ void DrawGridFrame(DrawingSurface &surface, const PageLayout &layout, const Shee
             if (settings.FuriganaFrame == 0 || settings.FuriganaFrame == 1) {
                 surface.Rectangle(x, y, x + g.CellSize, y + g.CellSize);
             }
-            surface.setPenWidth(GuideWidth);
-            if (settings.CrossLine == 1) {
-                surface.setPenStyle(PenStyle::Dot);
-                for (const GuideLine &guide : guides) {
-                    surface.MoveTo(x + guide.x1.at(g.CellSize), y + guide.y1.at(g.CellSize));
-                    surface.LineTo(x + guide.x2.at(g.CellSize), y + guide.y2.at(g.CellSize));
-                }
-                surface.setPenStyle(PenStyle::Solid);
-            }
+            DrawGuides(surface, x, y, g.CellSize, settings);
         }
     }
+}
+
+void DrawGuides(DrawingSurface &surface, qint32 x, qint32 y, qint32 cellSize,
+                const SheetSettings &settings)
+{
+    surface.setPenWidth(GuideWidth);
+    if (settings.CrossLine != 1) {
+        return;
+    }
+    surface.setPenStyle(PenStyle::Dot);
+    for (const GuideLine &guide : guideLines(settings.GuideStyle)) {
+        surface.MoveTo(x + guide.x1.at(cellSize), y + guide.y1.at(cellSize));
+        surface.LineTo(x + guide.x2.at(cellSize), y + guide.y2.at(cellSize));
+    }
+    surface.setPenStyle(PenStyle::Solid);
 }

@@ -1,9 +1,6 @@
 #include "lineorder.h"
 
-#include <vector>
-
-void ShuffleFirstPage(LineList &workLines, const LineList &exMoji, qint32 linesOnPage,
-                      RandomGenerator &random)
+std::vector<qint32> ShuffleFirstPage(qint32 linesOnPage, RandomGenerator &random)
 {
     // Rejection draws: a row number already taken is drawn again.
     std::vector<bool> used(static_cast<size_t>(qMax(linesOnPage, 0)), false);
@@ -17,10 +14,5 @@ void ShuffleFirstPage(LineList &workLines, const LineList &exMoji, qint32 linesO
         used[static_cast<size_t>(r)] = true;
         permutation.push_back(r);
     }
-    while (workLines.count() < linesOnPage) {
-        workLines.add(QByteArray());
-    }
-    for (qint32 i = 0; i < linesOnPage; ++i) {
-        workLines.replace(i, exMoji.line(permutation[static_cast<size_t>(i)]));
-    }
+    return permutation;
 }

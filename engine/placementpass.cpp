@@ -1,42 +1,31 @@
 #include "placementpass.h"
 
+#include "characterfaces.h"
+#include "characters.h"
 #include "cp932.h"
 #include "facenames.h"
 #include "facetoggle.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 #include <array>
-#include <string_view>
 
 namespace {
 
-constexpr std::string_view FullStop = "\x81\x42";     // 。
-constexpr std::string_view CloseBracket = "\x81\x76"; // 」
+constexpr QStringView FullStop = u"。";
+constexpr QStringView CloseBracket = u"」";
+constexpr QStringView Unknown = u"？";
 
-constexpr std::array<std::string_view, 16> SmallKanaSet{
-    "\x82\xC1", "\x82\xE5", "\x82\xE3", "\x82\x9F", // っ ょ ゅ ぁ
-    "\x82\xA3", "\x82\xA5", "\x82\xA7", "\x82\xE1", // ぅ ぇ ぉ ゃ
-    "\x83\x62", "\x83\x87", "\x83\x85", "\x83\x40", // ッ ョ ュ ァ
-    "\x83\x44", "\x83\x46", "\x83\x48", "\x83\x83", // ゥ ェ ォ ャ
+constexpr std::array<QStringView, 16> SmallKanaSet{
+    u"っ", u"ょ", u"ゅ", u"ぁ", u"ぅ", u"ぇ", u"ぉ", u"ゃ",
+    u"ッ", u"ョ", u"ュ", u"ァ", u"ゥ", u"ェ", u"ォ", u"ャ",
 };
 
-constexpr std::array<std::string_view, 2> SmallMarks{
-    "\x81\x42", "\x81\x41", // 。 、
-};
+constexpr std::array<QStringView, 2> SmallMarks{u"。", u"、"};
 
-bool isOneOf(QByteArrayView unit, auto const &set)
+bool isOneOf(QStringView unit, const auto &set)
 {
-    for (std::string_view member : set) {
-        if (unit == QByteArrayView(member.data(), qsizetype(member.size()))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool equals(QByteArrayView unit, std::string_view literal)
-{
-    return unit == QByteArrayView(literal.data(), qsizetype(literal.size()));
+    return std::ranges::find(set, unit) != set.end();
 }
 
 // The colour of cell `cell` of `cells` in a fading pass: each of red, green and
@@ -55,29 +44,57 @@ Color fadedColor(Color first, qint32 cell, qint32 cells)
     return faded;
 }
 
+// Unit `unit` (0-based) of the pass, as drawn.
+QStringView unitText(const PlacementPass &pass, qint32 unit)
+{
+    return pass.line->drawn(unit % pass.rowCells);
+}
+
 // The cells a pass fills: one per unit, but for the brackets drawn into the cell before.
 qint32 cellsFilled(const PlacementPass &pass)
 {
     qint32 cells = 0;
-    QByteArray previous;
-    for (qint32 i = 1; i <= pass.count; ++i) {
-        const QByteArray unit = pass.text.mid(2 * (i - 1), 2);
+    QStringView previous;
+    for (qint32 i = 0; i < pass.count; ++i) {
+        const QStringView unit = unitText(pass, i);
         cells += ClassifyUnit(unit, previous) == UnitClass::MergedBracket ? 0 : 1;
         previous = unit;
     }
     return cells;
 }
 
-// Whether unit `unit` (0-based) of the pass stands under one of its readings.
+// Whether unit `unit` (0-based) of the pass stands under one of the line's readings.
 bool underReading(const PlacementPass &pass, qint32 unit)
 {
-    const qint32 inRow = pass.readingPeriod > 0 ? unit % pass.readingPeriod : unit;
-    for (const RubySpan &span : pass.readings) {
-        if (inRow >= span.firstUnit && inRow < span.firstUnit + span.units) {
-            return true;
-        }
+    const qint32 cell = unit % pass.rowCells;
+    return std::ranges::any_of(pass.line->readings(), [cell](const CellLine::Reading &r) {
+        return !r.reading.isEmpty() && cell >= r.firstCell && cell < r.firstCell + r.cells;
+    });
+}
+
+// Draws a character CP932 cannot hold with the face that has it as the fallback,
+// as "？" when no face has it; any other as it is.
+void drawCharacter(DrawingSurface &surface, CharacterFaces *faces, int x, int y,
+                   QStringView character)
+{
+    if (Characters::isBlank(character)) {
+        return;
     }
-    return false;
+    if (!faces || (character.size() == 1 && Cp932::roundTrips(character[0].unicode()))) {
+        surface.TextOut(x, y, character);
+        return;
+    }
+    const QByteArray face = faces->faceFor(surface.state().fontFace, character);
+    if (face.isEmpty()) {
+        surface.TextOut(x, y, Unknown);
+        return;
+    }
+    const QByteArray fallback = surface.state().fallbackFace;
+    if (face != surface.state().fontFace) {
+        surface.setFallbackFace(face);
+    }
+    surface.TextOut(x, y, character);
+    surface.setFallbackFace(fallback);
 }
 
 // Draws each reading of the pass, once a repetition of the row, into the
@@ -88,20 +105,21 @@ void drawReadings(DrawingSurface &surface, const PageLayout &layout, const Place
     const GridGeometry &g = layout.geometry;
     const qint32 boxTop = layout.rowY(pass.row) - g.FuriganaWidth;
     const qint32 fullHeight = g.FuriganaWidth * ReadingHeightNum / ReadingHeightDen;
-    const qint32 period = pass.readingPeriod > 0 ? pass.readingPeriod : pass.count;
+    const qint32 period = pass.rowCells;
     // Kana set small read best in the forms a face designs for ruby.
     surface.setRubyForms(true);
     for (qint32 start = 0; period > 0 && start < pass.count; start += period) {
-        for (const RubySpan &span : pass.readings) {
-            const qint32 first = start + span.firstUnit;
-            const qint32 last = qMin(first + span.units, qMin(start + period, pass.count)) - 1;
+        for (const CellLine::Reading &span : pass.line->readings()) {
+            const qint32 first = start + span.firstCell;
+            const qint32 last = qMin(first + span.cells, qMin(start + period, pass.count)) - 1;
             if (first > last || span.reading.isEmpty()) {
                 continue;
             }
-            QList<QByteArray> characters;
-            for (qsizetype i = 0; i < span.reading.size();) {
-                const qsizetype length = Cp932::characterLength(span.reading, i);
-                characters.append(span.reading.sliced(i, length));
+            QList<QStringView> characters;
+            const QStringView reading(span.reading);
+            for (qsizetype i = 0; i < reading.size();) {
+                const qsizetype length = Characters::characterLength(reading, i);
+                characters.append(reading.sliced(i, length));
                 i += length;
             }
             const qint32 width = (slots[last] - slots[first] + 1) * g.CellSize;
@@ -115,7 +133,7 @@ void drawReadings(DrawingSurface &surface, const PageLayout &layout, const Place
                     fadedColor(pass.color, slots[first] - pass.StartCell, fadeCells));
             }
             for (qint32 c = 0; c < count; ++c) {
-                surface.TextOut(left + c * pitch, top, characters[c]);
+                drawCharacter(surface, pass.faces, left + c * pitch, top, characters[c]);
             }
         }
     }
@@ -125,9 +143,9 @@ void drawReadings(DrawingSurface &surface, const PageLayout &layout, const Place
 
 } // namespace
 
-UnitClass ClassifyUnit(QByteArrayView unit, QByteArrayView previousUnit)
+UnitClass ClassifyUnit(QStringView unit, QStringView previousUnit)
 {
-    if (equals(unit, CloseBracket) && equals(previousUnit, FullStop)) {
+    if (unit == CloseBracket && previousUnit == FullStop) {
         return UnitClass::MergedBracket;
     }
     if (isOneOf(unit, SmallKanaSet)) {
@@ -159,10 +177,10 @@ void DrawPass(DrawingSurface &surface, const PageLayout &layout, int direction,
                                              sheetFace.startsWith('@') ? 0 : 1));
     }
     qint32 mergeCount = 0;
-    QByteArray previous;
+    QStringView previous;
     QVarLengthArray<qint32, 64> slots; // the cell each unit is drawn into
     for (qint32 i = 1; i <= pass.count; ++i) {
-        const QByteArray unit = pass.text.mid(2 * (i - 1), 2);
+        const QStringView unit = unitText(pass, i - 1);
         const UnitClass unitClass = ClassifyUnit(unit, previous);
         const qint32 slot = pass.StartCell + i - 1 - mergeCount;
         const qint32 cellX = layout.cellX(slot);
@@ -177,30 +195,31 @@ void DrawPass(DrawingSurface &surface, const PageLayout &layout, int direction,
         }
         switch (unitClass) {
         case UnitClass::MergedBracket:
-            surface.TextOut(cellX - g.CellSize, rowY, unit);
+            drawCharacter(surface, pass.faces, cellX - g.CellSize, rowY, unit);
             ++mergeCount;
             break;
         case UnitClass::SmallKana:
             surface.setFontHeight(g.SmallGlyphHeight);
             if (vertical) {
-                surface.TextOut(cellX - g.BaseGap, rowY - scale.Scaled(1), unit);
+                drawCharacter(surface, pass.faces, cellX - g.BaseGap, rowY - scale.Scaled(1), unit);
             } else if (horizontal) {
-                surface.TextOut(cellX + scale.Scaled(pass.SmallKanaNudge) - g.BaseGap,
-                                rowY + scale.Scaled(g.SmallKanaDrop), unit);
+                drawCharacter(surface, pass.faces,
+                              cellX + scale.Scaled(pass.SmallKanaNudge) - g.BaseGap,
+                              rowY + scale.Scaled(g.SmallKanaDrop), unit);
             }
             surface.setFontHeight(g.GlyphHeight);
             break;
         case UnitClass::SmallMark:
             surface.setFontHeight(g.SmallGlyphHeight);
             if (vertical) {
-                surface.TextOut(cellX, rowY, unit);
+                drawCharacter(surface, pass.faces, cellX, rowY, unit);
             } else if (horizontal) {
-                surface.TextOut(cellX, rowY + scale.Scaled(g.PunctDrop), unit);
+                drawCharacter(surface, pass.faces, cellX, rowY + scale.Scaled(g.PunctDrop), unit);
             }
             surface.setFontHeight(g.GlyphHeight);
             break;
         case UnitClass::Ordinary:
-            surface.TextOut(cellX, rowY, unit);
+            drawCharacter(surface, pass.faces, cellX, rowY, unit);
             break;
         }
         previous = unit;
@@ -208,7 +227,7 @@ void DrawPass(DrawingSurface &surface, const PageLayout &layout, int direction,
     surface.setTextOutline(0);
     surface.setFontFace(sheetFace);
     surface.setFallbackFace({});
-    if (!pass.readings.isEmpty()) {
+    if (pass.readings && !pass.line->readings().isEmpty()) {
         drawReadings(surface, layout, pass, slots, fadeCells);
     }
 }

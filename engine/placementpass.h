@@ -1,16 +1,20 @@
 #pragma once
 
+#include "cellline.h"
 #include "drawingsurface.h"
 #include "pagelayout.h"
-#include "rubyline.h"
 
-#include <QByteArray>
-#include <QByteArrayView>
+#include <QStringView>
 
-/// A run of two-byte units drawn into consecutive cells of one row in one colour.
+class CharacterFaces;
+
+/// A run of a line's characters drawn into consecutive cells of one row in one colour.
 struct PlacementPass {
-    qint32 row = 1;       ///< page row, 1-based
-    QByteArray text;      ///< unit i is bytes 2i-1 and 2i
+    qint32 row = 1; ///< page row, 1-based
+    /// Unit i (1-based) is cell (i - 1) mod rowCells of the line: the row's
+    /// cells, repeated as often as count reaches.
+    const CellLine *line = nullptr;
+    qint32 rowCells = 0;
     qint32 count = 0;     ///< units 1..count are drawn
     qint32 StartCell = 0; ///< cells of the row before the first unit's cell
     Color color = 0;
@@ -23,12 +27,13 @@ struct PlacementPass {
     /// The characters in the stroke-order face, the sheet's face drawing what it
     /// lacks; vertical when the sheet's face is.
     bool strokeOrder = false;
-    /// Readings drawn in the furigana boxes beside their units; the units of a
-    /// pass that repeats its row count from each repetition's start.
-    QList<RubySpan> readings;
-    qint32 readingPeriod = 0; ///< units of one repetition of the row
+    /// The line's readings over the row's cells drawn in the furigana boxes
+    /// beside their units, once for each repetition of the row.
+    bool readings = false;
     /// A reading test: the units that have a reading leave their cells empty.
     bool hideReadBases = false;
+    /// Where a character CP932 cannot hold finds its face; none: the sheet's face.
+    CharacterFaces *faces = nullptr;
 };
 
 /// The lightest a fading pass gets, in each of red, green and blue: still seen on paper.
@@ -42,7 +47,7 @@ enum class UnitClass {
     Ordinary,
 };
 
-UnitClass ClassifyUnit(QByteArrayView unit, QByteArrayView previousUnit);
+UnitClass ClassifyUnit(QStringView unit, QStringView previousUnit);
 
 /// The width of an outline stroke, as a part of the cell: thin, yet seen on paper.
 inline constexpr qint32 CellsPerOutlineWidth = 60;
@@ -56,6 +61,8 @@ inline constexpr qint32 ReadingHeightDen = 5;
 /// centred in the furigana boxes of its units' cells, in the sheet's face,
 /// filled, its characters made smaller where they would not fit. Leaves the font
 /// height at GlyphHeight, the font colour at the last colour drawn, the face as
-/// it found it, without a fallback, and the text filled.
+/// it found it, without a fallback, and the text filled. A character CP932
+/// cannot hold is drawn with the face `faces` finds for it as the fallback, or
+/// as "？" when no face has it.
 void DrawPass(DrawingSurface &surface, const PageLayout &layout, int direction,
               const PlacementPass &pass);

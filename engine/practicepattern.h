@@ -4,9 +4,13 @@
 #include "pagelayout.h"
 #include "sheetsettings.h"
 
-#include <QByteArray>
+#include "cellline.h"
+
+class CharacterFaces;
 
 /// Draws the characters of page row k (1-based) from its line, by the practice
-/// pattern of the settings: which units, in which cells, as model or trace.
+/// pattern of the settings: which cells, in which cells of the row, as model or
+/// trace. `faces` finds the faces of characters CP932 cannot hold.
 void DrawPatternRow(DrawingSurface &surface, const PageLayout &layout,
-                    const SheetSettings &settings, qint32 k, const QByteArray &line);
+                    const SheetSettings &settings, qint32 k, const CellLine &line,
+                    CharacterFaces *faces);

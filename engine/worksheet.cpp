@@ -1,37 +1,50 @@
 #include "worksheet.h"
 
+#include "characters.h"
 #include "gridgeometry.h"
 #include "optionrules.h"
 #include "pageoutput.h"
-#include "rubyannotator.h"
+#include "readingsource.h"
 
 namespace {
 
-// The lines with a reading mark on every kanji, when the sheet shows readings.
-LineList withReadings(const SheetSettings &settings, LineList lines)
+// Each line as its cells; with readings on, the marks as readings, and the
+// source's readings on the kanji the teacher left unmarked.
+QList<CellLine> cellLines(const SheetSettings &settings, const LineList &lines,
+                          ReadingSource *source)
 {
-    if (settings.Readings != 1) {
-        return lines;
-    }
-    LineList marked;
+    const bool readings = settings.Readings == 1;
+    const CellLine::Marks marks = readings ? CellLine::Marks::AsReadings : CellLine::Marks::AsText;
+    QList<CellLine> cells;
+    cells.reserve(lines.count());
     for (qsizetype i = 0; i < lines.count(); ++i) {
-        marked.add(Cp932::encode(RubyAnnotator::annotate(Cp932::decode(lines.wholeLine(i)))));
+        CellLine line(lines.line(i), marks, lines.standIns());
+        if (readings && source && Characters::hasKanji(line.text())) {
+            QList<CellLine::Reading> found;
+            for (const ReadingSource::Reading &r : source->readings(line.text())) {
+                const qint32 first = line.cellAt(r.start);
+                found.append({first, line.cellAt(r.start + r.length - 1) - first + 1, r.reading});
+            }
+            line.addReadings(found);
+        }
+        cells.append(std::move(line));
     }
-    return marked;
+    return cells;
 }
 
 } // namespace
 
-Worksheet::Worksheet(const SheetSettings &settings, LineList lines, qint32 linesPerPage,
-                     RandomGenerator &random)
+Worksheet::Worksheet(const SheetSettings &settings, const LineList &lines, qint32 linesPerPage,
+                     RandomGenerator &random, SheetServices services)
     : m_settings(settleOptions(settings).settings),
-      m_lines(withReadings(m_settings, std::move(lines))), m_linesPerPage(linesPerPage),
-      m_random(random), m_engine(random)
+      m_lines(cellLines(m_settings, lines, services.readings)), m_faces(services.faces),
+      m_linesPerPage(linesPerPage), m_random(random), m_engine(random, services.faces)
 {
 }
 
-Worksheet::Worksheet(const SheetSettings &settings, LineList lines, RandomGenerator &random)
-    : Worksheet(settings, std::move(lines), linesPerPageFor(settings), random)
+Worksheet::Worksheet(const SheetSettings &settings, const LineList &lines, RandomGenerator &random,
+                     SheetServices services)
+    : Worksheet(settings, lines, linesPerPageFor(settings), random, services)
 {
 }
 
@@ -91,7 +104,8 @@ void Worksheet::drawPage(DrawingSurface &surface, QSize size, qint32 page)
     SheetSettings answers = m_settings;
     answers.ReadingTest = 0;
     RandomGenerator random = m_firstPageRandom.value_or(m_random);
-    PageEngine(random).MakePrint(surface, size.width(), size.height(), answers, m_lines, state);
+    PageEngine(random, m_faces)
+        .MakePrint(surface, size.width(), size.height(), answers, m_lines, state);
     m_settings.PrintNumber = answers.PrintNumber;
 }
 

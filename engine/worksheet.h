@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cellline.h"
 #include "linelist.h"
 #include "pageengine.h"
 #include "sheetsettings.h"
@@ -7,8 +8,19 @@
 #include <QSize>
 #include <optional>
 
+class CharacterFaces;
 class PageOutput;
 class RandomGenerator;
+class ReadingSource;
+
+/// The services a worksheet draws with; each may be absent.
+struct SheetServices {
+    /// The readings of the kanji, for a sheet with readings; without it only the
+    /// marks the teacher wrote give readings.
+    ReadingSource *readings = nullptr;
+    /// The faces of characters CP932 cannot hold; without it the sheet's face draws them.
+    CharacterFaces *faces = nullptr;
+};
 
 /// A worksheet: the lines, a snapshot of the sheet options and the page step,
 /// and the one place that knows how the lines fall into pages. Every target
@@ -16,13 +28,15 @@ class RandomGenerator;
 class Worksheet {
 public:
     /// Paged by `linesPerPage` lines: the step of the window's last preview; 0
-    /// before any is known, when the text is one page. With readings on, each
-    /// line gets the reading marks of its kanji (throws HekiraError when the
-    /// dictionary cannot be loaded).
-    Worksheet(const SheetSettings &settings, LineList lines, qint32 linesPerPage,
-              RandomGenerator &random);
+    /// before any is known, when the text is one page. Each line is cut into its
+    /// cells once, here; with readings on, the reading marks are readings and the
+    /// reading source gives the kanji without one theirs (throws HekiraError when
+    /// it cannot be read).
+    Worksheet(const SheetSettings &settings, const LineList &lines, qint32 linesPerPage,
+              RandomGenerator &random, SheetServices services = {});
     /// Paged as its own options say.
-    Worksheet(const SheetSettings &settings, LineList lines, RandomGenerator &random);
+    Worksheet(const SheetSettings &settings, const LineList &lines, RandomGenerator &random,
+              SheetServices services = {});
 
     /// Lines a page holds for these options; 0 when the cell count or the
     /// furigana option is outside the table.
@@ -52,7 +66,8 @@ private:
     bool answerPage(qint32 page) const;
 
     SheetSettings m_settings;
-    LineList m_lines;
+    QList<CellLine> m_lines;
+    CharacterFaces *m_faces;
     qint32 m_linesPerPage;
     RandomGenerator &m_random;
     PageEngine m_engine;

@@ -3,9 +3,32 @@
 #include "fuzzinput.h"
 #include "hekiraerror.h"
 #include "randomgenerator.h"
+#include "readingsource.h"
 #include "recordingsurface.h"
 #include "textdocument.h"
 #include "worksheet.h"
+
+namespace {
+
+// Readings wherever the input says, in range or not, as a source gone wrong might give.
+class Spans : public ReadingSource {
+public:
+    explicit Spans(QByteArrayView spans) : m_spans(spans.toByteArray()) {}
+
+    QList<Reading> readings(QStringView) override
+    {
+        QList<Reading> found;
+        for (qsizetype i = 0; i + 1 < m_spans.size(); i += 2) {
+            found.append({qint8(m_spans[i]), qint8(m_spans[i + 1]), QStringLiteral("よみ")});
+        }
+        return found;
+    }
+
+private:
+    QByteArray m_spans;
+};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -32,9 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int linesPerPage = input.in(-1, 30);
     const int pageIndex = input.in(0, 8);
     RandomGenerator random(quint32(input.in(0, 0xFFFF)));
+    Spans readings(input.take(input.in(0, 12)));
     Worksheet sheet(settings,
                     TextDocument::fromBytes(input.rest(), TextEncoding::ShiftJis).pageLines(),
-                    linesPerPage, random);
+                    linesPerPage, random, {&readings, nullptr});
     FUZZ_CHECK(sheet.pageCount() >= 1);
     RecordingSurface surface;
     try {

@@ -1,9 +1,8 @@
 // The line operations: any lines and any sequence of them lose no line except as
 // an operation says.
-#include "cp932.h"
+#include "cellline.h"
 #include "fuzzinput.h"
 #include "lineoperations.h"
-#include "rubymarks.h"
 #include "textdocument.h"
 
 namespace {
@@ -20,24 +19,22 @@ QByteArray joined(const LineList &lines, bool blanksToo)
     return all;
 }
 
-// The reading marks of the lines no longer than `bytes`.
-qsizetype marksFitting(const LineList &lines, qsizetype bytes)
+// The reading marks of the lines.
+qsizetype marks(const LineList &lines)
 {
     qsizetype count = 0;
     for (qsizetype i = 0; i < lines.count(); ++i) {
-        const QByteArray line = lines.wholeLine(i);
-        // Where each character starts: decoding gives each one UTF-16 unit.
-        QList<qsizetype> offsets;
-        for (qsizetype at = 0; at < line.size(); at += Cp932::characterLength(line, at)) {
-            offsets << at;
-        }
-        offsets << line.size();
-        const QString text = Cp932::decode(line);
-        for (const RubyMarks::Mark &mark : RubyMarks::find(text)) {
-            count += offsets[mark.end] - offsets[mark.start] <= bytes ? 1 : 0;
-        }
+        count += CellLine(lines.wholeLine(i), CellLine::Marks::AsReadings).readings().size();
     }
     return count;
+}
+
+// Whether a piece of a re-wrap fits: at most `cells` cells, or one mark alone.
+bool fits(const QByteArray &piece, int cells)
+{
+    const CellLine line(piece, CellLine::Marks::AsReadings);
+    return line.cellCount() <= cells ||
+           (line.readings().size() == 1 && line.readings()[0].cells == line.cellCount());
 }
 
 } // namespace
@@ -67,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case LineOperations::Operation::ToHiragana:
             FUZZ_CHECK(after.count() == lines.count());
             for (qsizetype i = 0; i < lines.count(); ++i) {
-                FUZZ_CHECK(after.wholeLine(i).size() == lines.wholeLine(i).size());
+                FUZZ_CHECK(CellLine(after.wholeLine(i), CellLine::Marks::AsText).cellCount() ==
+                           CellLine(lines.wholeLine(i), CellLine::Marks::AsText).cellCount());
             }
             break;
         case LineOperations::Operation::Rewrap:
@@ -75,11 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 FUZZ_CHECK(joined(after, true) == joined(lines, true));
                 for (qsizetype i = 0; i < after.count(); ++i) {
                     FUZZ_CHECK(!after.wholeLine(i).isEmpty());
-                    FUZZ_CHECK(after.wholeLine(i).size() <= 2 * edit.amount);
+                    FUZZ_CHECK(fits(after.wholeLine(i), edit.amount));
                 }
-                // A mark that fits on a line is never cut.
-                FUZZ_CHECK(marksFitting(after, 2 * edit.amount) >=
-                           marksFitting(lines, 2 * edit.amount));
+                // No mark is cut.
+                FUZZ_CHECK(marks(after) == marks(lines));
             } else {
                 FUZZ_CHECK(joined(after, false) == joined(lines, false));
             }

@@ -1,5 +1,6 @@
 // Reading marks: any line comes back as the same text, only with marks; the
 // teacher's marks kept, every other one a kanji run with a reading in hiragana.
+#include "characters.h"
 #include "fuzzinput.h"
 #include "rubyannotator.h"
 #include "rubymarks.h"
@@ -12,7 +13,7 @@ bool kanjiOnly(QStringView text)
 {
     const QList<uint> codePoints = text.toUcs4();
     return !codePoints.isEmpty() && std::all_of(codePoints.begin(), codePoints.end(),
-                                                [](uint c) { return RubyMarks::isKanji(c); });
+                                                [](uint c) { return Characters::isKanji(c); });
 }
 
 bool hiraganaOnly(QStringView text)
@@ -28,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzInput input(data, size);
     const QString line = QString::fromUtf8(input.rest());
-    const QString annotated = RubyAnnotator::annotate(line);
+    // One dictionary for the whole run, as the program keeps one.
+    static RubyAnnotator annotator;
+    const QString annotated = annotator.annotate(line);
     FUZZ_CHECK(RubyMarks::withoutMarks(annotated) == RubyMarks::withoutMarks(line));
     const QList<RubyMarks::Mark> typed = RubyMarks::find(line);
     for (const RubyMarks::Mark &mark : RubyMarks::find(annotated)) {

@@ -1,79 +1,43 @@
 #include "lineoperations.h"
 
+#include "cellline.h"
 #include "cp932.h"
-#include "rubymarks.h"
-
-#include <QList>
-#include <QString>
-#include <utility>
+#include "kana.h"
 
 namespace {
 
-constexpr char16_t HiraganaFirst = 0x3041; // ぁ
-constexpr char16_t HiraganaLast = 0x3096;  // ゖ
-constexpr char16_t KatakanaFirst = 0x30A1; // ァ
-constexpr char16_t KatakanaLast = 0x30F6;  // ヶ
-constexpr char16_t KanaOffset = KatakanaFirst - HiraganaFirst;
+using KanaMap = QChar (*)(QChar);
 
-struct KanaRange {
-    char16_t first;
-    char16_t last;
-    int offset;
-};
-
-constexpr KanaRange HiraganaToKatakana{HiraganaFirst, HiraganaLast, KanaOffset};
-constexpr KanaRange KatakanaToHiragana{KatakanaFirst, KatakanaLast, -KanaOffset};
-
-// Works character by character on the bytes rather than decoding the whole line,
-// so that bytes forming no character pass through untouched. Half-width katakana
-// are single bytes and stay. A counterpart CP932 cannot hold (ゔ for ヴ) keeps the
-// original character.
-QByteArray mapKana(QByteArrayView line, KanaRange range)
+// Works cell by cell on the bytes, so that bytes forming no character and every
+// character that does not change keep their bytes. A half-width katakana is mapped
+// as the full-width one it is drawn as (ﾈｺ ねこ); a counterpart CP932 cannot hold
+// (ゔ for ヴ) keeps the original character.
+QByteArray mapKana(const QByteArray &bytes, KanaMap map)
 {
+    const CellLine line(bytes, CellLine::Marks::AsText);
     QByteArray mapped;
-    mapped.reserve(line.size());
-    for (qsizetype i = 0; i < line.size();) {
-        const qsizetype length = Cp932::characterLength(line, i);
-        const QByteArrayView character = line.sliced(i, length);
-        i += length;
-        const std::optional<QString> text =
-            length == 2 ? Cp932::decodeCharacter(character) : std::nullopt;
-        if (!text || text->size() != 1 || text->at(0).unicode() < range.first ||
-            text->at(0).unicode() > range.last) {
-            mapped.append(character);
+    mapped.reserve(bytes.size());
+    for (qint32 i = 0; i < line.cellCount(); ++i) {
+        const CellLine::Cell &cell = line.cell(i);
+        const QByteArrayView original =
+            QByteArrayView(bytes).sliced(cell.byteStart, cell.byteLength);
+        const QStringView drawn = line.drawn(i);
+        const QChar counterpart = drawn.size() == 1 ? map(drawn[0]) : QChar();
+        if (drawn.size() != 1 || counterpart == drawn[0] ||
+            !Cp932::roundTrips(counterpart.unicode())) {
+            mapped.append(original);
             continue;
         }
-        const QChar counterpart(static_cast<char16_t>(text->at(0).unicode() + range.offset));
-        const QByteArray encoded = Cp932::encode(QStringView(&counterpart, 1));
-        const bool held = Cp932::decodeCharacter(encoded) == QString(counterpart);
-        mapped.append(held ? QByteArrayView(encoded) : character);
+        mapped.append(Cp932::encode(QStringView(&counterpart, 1)));
     }
     return mapped;
 }
 
-// Where a line's reading marks begin and end, in bytes.
-QList<std::pair<qsizetype, qsizetype>> markSpans(QByteArrayView line)
-{
-    // Decoding gives one UTF-16 unit for each character as characterLength delimits it.
-    const QString text = Cp932::decode(line);
-    QList<qsizetype> offsets;
-    offsets.reserve(text.size() + 1);
-    for (qsizetype i = 0; i < line.size(); i += Cp932::characterLength(line, i)) {
-        offsets << i;
-    }
-    offsets << line.size();
-    QList<std::pair<qsizetype, qsizetype>> spans;
-    for (const RubyMarks::Mark &mark : RubyMarks::find(text)) {
-        spans.append({offsets[mark.start], offsets[mark.end]});
-    }
-    return spans;
-}
-
-LineList mapEachLine(const LineList &lines, KanaRange range)
+LineList mapEachLine(const LineList &lines, KanaMap map)
 {
     LineList mapped;
     for (qsizetype i = 0; i < lines.count(); ++i) {
-        mapped.add(mapKana(lines.wholeLine(i), range));
+        mapped.add(mapKana(lines.wholeLine(i), map));
     }
     return mapped;
 }
@@ -124,12 +88,12 @@ LineList LineOperations::insertBlankLines(const LineList &lines, int count)
 
 LineList LineOperations::toKatakana(const LineList &lines)
 {
-    return mapEachLine(lines, HiraganaToKatakana);
+    return mapEachLine(lines, [](QChar c) { return Kana::katakana(c); });
 }
 
 LineList LineOperations::toHiragana(const LineList &lines)
 {
-    return mapEachLine(lines, KatakanaToHiragana);
+    return mapEachLine(lines, [](QChar c) { return Kana::hiragana(c); });
 }
 
 LineList LineOperations::rewrap(const LineList &lines, int charsPerLine)
@@ -137,32 +101,34 @@ LineList LineOperations::rewrap(const LineList &lines, int charsPerLine)
     if (charsPerLine <= 0) {
         return lines;
     }
-    // A piece is 2n bytes, n full-width characters. Single-byte characters take one
-    // byte each, as they do in the cells; a double-byte character that would cross
-    // the end of a piece starts the next one instead. So does a reading mark that
-    // the end would cut, unless it begins the piece: one longer than a piece is cut.
-    const qsizetype pieceBytes = 2 * qsizetype(charsPerLine);
+    // A piece holds charsPerLine cells, one a character; a reading mark's base is
+    // counted by its cells and never cut: a mark that the end would cut starts the
+    // next piece, and one over more cells than a piece holds stays whole on its own.
     LineList wrapped;
     for (qsizetype i = 0; i < lines.count(); ++i) {
-        const QByteArray line = lines.wholeLine(i);
-        const QList<std::pair<qsizetype, qsizetype>> marks = markSpans(line);
-        qsizetype start = 0;
-        while (start < line.size()) {
-            qsizetype end = start;
-            while (end < line.size() && end - start < pieceBytes) {
-                const qsizetype length = Cp932::characterLength(line, end);
-                if (end + length - start > pieceBytes) {
-                    break;
-                }
-                end += length;
+        const QByteArray bytes = lines.wholeLine(i);
+        const CellLine line(bytes, CellLine::Marks::AsReadings);
+        qsizetype pieceStart = 0; // in bytes
+        qint32 pieceCells = 0;
+        qsizetype nextMark = 0;
+        for (qint32 cell = 0; cell < line.cellCount();) {
+            const QList<CellLine::Reading> &marks = line.readings();
+            while (nextMark < marks.size() && marks[nextMark].firstCell < cell) {
+                ++nextMark;
             }
-            for (const auto &[markStart, markEnd] : marks) {
-                if (markStart > start && markStart < end && end < markEnd) {
-                    end = markStart;
-                }
+            const bool marked = nextMark < marks.size() && marks[nextMark].firstCell == cell;
+            const qint32 group = marked ? marks[nextMark].cells : 1;
+            if (pieceCells > 0 && pieceCells + group > charsPerLine) {
+                const qsizetype end = line.cell(cell).byteStart;
+                wrapped.add(bytes.sliced(pieceStart, end - pieceStart));
+                pieceStart = end;
+                pieceCells = 0;
             }
-            wrapped.add(line.sliced(start, end - start));
-            start = end;
+            pieceCells += group;
+            cell += group;
+        }
+        if (pieceStart < bytes.size()) {
+            wrapped.add(bytes.sliced(pieceStart));
         }
     }
     return wrapped;

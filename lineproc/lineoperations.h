@@ -27,12 +27,15 @@ LineList repeat(const LineList &lines, int times);
 LineList insertBlankLines(const LineList &lines, int count);
 /// Hiragana to katakana, one character at a time; every other byte is kept.
 LineList toKatakana(const LineList &lines);
-/// Katakana to hiragana; katakana that CP932 has no hiragana for (ヴ, ヵ, ヶ,
-/// ヷ..ヺ) and every other byte are kept.
+/// Katakana to hiragana, half-width ones as the full-width ones they are drawn as
+/// (ﾈｺ ねこ); katakana that CP932 has no hiragana for (ヴ, ヵ, ヶ, ヷ..ヺ) and every
+/// other byte are kept.
 LineList toHiragana(const LineList &lines);
-/// Cuts every line into pieces of at most 2 x charsPerLine bytes, each ending at
-/// a character boundary and never inside a reading mark (｜base《reading》 or
-/// kanji《reading》) that fits in a piece: the cut moves back before the mark.
-/// Empty lines disappear. charsPerLine <= 0 keeps the lines.
+/// Cuts every line into pieces of at most charsPerLine characters, one a cell as
+/// the sheet draws them, never inside a character or a reading mark
+/// (｜base《reading》 or kanji《reading》): a mark counts the cells of its base, and
+/// starts the next piece where the end would cut it; a mark whose base has more
+/// cells than a piece is a piece of its own. Empty lines disappear.
+/// charsPerLine <= 0 keeps the lines.
 LineList rewrap(const LineList &lines, int charsPerLine);
 } // namespace LineOperations

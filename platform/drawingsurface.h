@@ -3,6 +3,9 @@
 #include "color.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPointF>
+#include <QStringView>
 
 enum class BrushStyle { Solid, Clear };
 enum class PenStyle { Solid, Dot };
@@ -27,16 +30,16 @@ struct SurfaceState {
 
 /// The drawing operations a worksheet page needs of its target, in device pixels.
 ///
-/// Text is Shift_JIS (CP932) bytes. A face name starting with the one-byte "@"
-/// is the vertical variant of the rest of the name: each full-width character is
-/// turned a quarter turn counter-clockwise in its cell, the text still advancing
-/// along +X. The font height is the height of the character cell, not the em.
-/// With a fallback face, characters the font face lacks, and in vertical text
-/// those it has no vertical form of while the fallback has, are drawn in the
-/// fallback face. With a text outline width, characters are drawn as their
-/// outlines in the font colour, stroked that many pixels wide. With ruby forms,
-/// characters are drawn in the forms their face designs for ruby (OpenType
-/// `ruby`), for readings set small; a face without them draws its usual glyphs.
+/// Text is Unicode; face names are Shift_JIS (CP932) bytes. A face name starting
+/// with the one-byte "@" is the vertical variant of the rest of the name: each
+/// full-width character (any but those CP932 writes in one byte) is turned a
+/// quarter turn counter-clockwise in its cell, the text still advancing along +X. The font height
+/// is the height of the character cell, not the em. With a fallback face, characters the font face
+/// lacks, and in vertical text those it has no vertical form of while the fallback has, are drawn
+/// in the fallback face. With a text outline width, characters are drawn as their outlines in the
+/// font colour, stroked that many pixels wide. With ruby forms, characters are drawn in the forms
+/// their face designs for ruby (OpenType `ruby`), for readings set small; a face without them draws
+/// its usual glyphs.
 class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;
@@ -62,7 +65,11 @@ public:
     void LineTo(int x, int y);
     /// Draws text with the top-left of its first character cell at (x, y). With a
     /// solid brush the text's background box is filled with the brush colour.
-    virtual void TextOut(int x, int y, const QByteArray &text) = 0;
+    virtual void TextOut(int x, int y, QStringView text) = 0;
+    /// Strokes a path of cubic curves in the pen colour, `width` pixels wide with
+    /// round ends and joins, as a brush draws a stroke of a character: `points` are
+    /// its start, then two control points and the end of each curve.
+    virtual void Curve(const QList<QPointF> &points, qreal width) = 0;
 
 protected:
     virtual void drawLine(int x1, int y1, int x2, int y2) = 0;

@@ -1,6 +1,6 @@
 #include "fontface.h"
 
-#include "cp932.h"
+#include "characters.h"
 #include "featureglyphs.h"
 
 #include <QFontDatabase>
@@ -16,12 +16,23 @@ namespace {
 // Where the baseline of the Windows Japanese faces sits in their one-em cell.
 constexpr qreal EmCellBaseline = 220.0 / 256.0;
 
-quint16 characterCode(QByteArrayView character)
+std::u16string key(QStringView character)
 {
-    const auto byte = [&](qsizetype i) {
-        return static_cast<quint16>(static_cast<uchar>(character[i]));
-    };
-    return character.size() == 2 ? static_cast<quint16>(byte(0) << 8 | byte(1)) : byte(0);
+    return std::u16string(character.utf16(), size_t(character.size()));
+}
+
+// The characters CP932 writes in one byte, ASCII and half-width katakana: upright
+// in vertical text, as they always were.
+constexpr std::array<std::pair<char32_t, char32_t>, 2> SingleByteRanges{{
+    {0x0000, 0x007F},
+    {0xFF61, 0xFF9F},
+}};
+
+bool singleByte(QStringView character)
+{
+    const char32_t c = Characters::codePoint(character, 0);
+    return std::ranges::any_of(
+        SingleByteRanges, [c](const auto &range) { return c >= range.first && c <= range.second; });
 }
 
 // Lean outlines stay this close to the full ones, in cell heights.
@@ -109,25 +120,25 @@ const QRawFont &FontFace::sizedFont(int cellHeight)
     return found->second;
 }
 
-const FontFace::Glyph &FontFace::glyph(QByteArrayView character)
+const FontFace::Glyph &FontFace::glyph(QStringView character)
 {
-    const quint16 code = characterCode(character);
+    std::u16string code = key(character);
     auto found = m_glyphs.find(code);
     if (found == m_glyphs.end()) {
-        found = m_glyphs.emplace(code, makeGlyph(character)).first;
+        found = m_glyphs.emplace(std::move(code), makeGlyph(character)).first;
     }
     return found->second;
 }
 
-const FontFace::Glyph &FontFace::rubyGlyph(QByteArrayView character)
+const FontFace::Glyph &FontFace::rubyGlyph(QStringView character)
 {
-    const quint16 code = characterCode(character);
+    std::u16string code = key(character);
     auto found = m_rubyGlyphs.find(code);
     if (found == m_rubyGlyphs.end()) {
         // The face drawing the usual glyph shapes the ruby form, so that a fallback
         // face draws what it draws otherwise.
         const Glyph &usual = glyph(character);
-        found = m_rubyGlyphs.emplace(code, usual.face->rubyForm(usual, character)).first;
+        found = m_rubyGlyphs.emplace(std::move(code), usual.face->rubyForm(usual, character)).first;
     }
     return found->second;
 }
@@ -149,27 +160,26 @@ const QPainterPath &FontFace::glyphOutline(int cellHeight, quint32 index, Detail
     return found->second;
 }
 
-const QPainterPath &FontFace::fallbackOutline(int cellHeight, QByteArrayView character,
-                                              Detail detail)
+const QPainterPath &FontFace::fallbackOutline(int cellHeight, QStringView character, Detail detail)
 {
-    const quint64 key = quint64(quint32(cellHeight)) << 32 | characterCode(character);
-    Outlines &outlines = m_fallbackOutlines[size_t(detail)];
-    auto found = outlines.find(key);
+    const std::pair code(cellHeight, key(character));
+    CharacterOutlines &outlines = m_fallbackOutlines[size_t(detail)];
+    auto found = outlines.find(code);
     if (found == outlines.end()) {
         QPainterPath path;
         if (detail == Detail::Lean) {
             path =
                 withFewerPoints(fallbackOutline(cellHeight, character), cellHeight * LeanTolerance);
         } else {
-            path.addText(QPointF(), sizedQFont(cellHeight), Cp932::decode(character));
+            path.addText(QPointF(), sizedQFont(cellHeight), character.toString());
             path = path.simplified();
         }
-        found = outlines.emplace(key, path).first;
+        found = outlines.emplace(code, path).first;
     }
     return found->second;
 }
 
-FontFace::Glyph FontFace::makeGlyph(QByteArrayView character)
+FontFace::Glyph FontFace::makeGlyph(QStringView character)
 {
     const Glyph own = ownGlyph(character);
     if (!m_fallback || own.blank) {
@@ -187,31 +197,32 @@ FontFace::Glyph FontFace::makeGlyph(QByteArrayView character)
     return own;
 }
 
-FontFace::Glyph FontFace::ownGlyph(QByteArrayView character)
+FontFace::Glyph FontFace::ownGlyph(QStringView character)
 {
-    const std::optional<QString> decoded = Cp932::decodeCharacter(character);
     Glyph glyph;
     glyph.face = this;
-    if (!decoded) {
-        // Half a character, or a byte no character uses: a half-width blank per byte.
-        glyph.advance = 0.5 * character.size();
+    if (Characters::isBlank(character)) {
+        glyph.advance = 0.5;
         glyph.blank = true;
         return glyph;
     }
-    const QString &text = *decoded;
-    if (m_vertical && character.size() == 2) {
-        glyph.index = m_rawFont.isValid()
-                          ? featureGlyphs().glyphIndex(text, FeatureGlyphs::VerticalForms)
-                          : 0;
-        glyph.advance = 1;
-        glyph.turned = true;
-        glyph.verticalForm =
-            glyph.index != 0 && glyph.index != m_rawFont.glyphIndexesForString(text).value(0);
-    } else {
-        const QList<quint32> indexes = m_rawFont.glyphIndexesForString(text);
-        glyph.index = indexes.isEmpty() ? 0 : indexes.first();
-        if (glyph.index != 0) {
-            glyph.advance = advance(glyph.index);
+    const QString text = character.toString();
+    // A character with marks joined keeps index 0: Qt's text layout draws it.
+    if (Characters::codePointLength(character, 0) == character.size()) {
+        if (m_vertical && !singleByte(character)) {
+            glyph.index = m_rawFont.isValid()
+                              ? featureGlyphs().glyphIndex(text, FeatureGlyphs::VerticalForms)
+                              : 0;
+            glyph.advance = 1;
+            glyph.turned = true;
+            glyph.verticalForm =
+                glyph.index != 0 && glyph.index != m_rawFont.glyphIndexesForString(text).value(0);
+        } else {
+            const QList<quint32> indexes = m_rawFont.glyphIndexesForString(text);
+            glyph.index = indexes.isEmpty() ? 0 : indexes.first();
+            if (glyph.index != 0) {
+                glyph.advance = advance(glyph.index);
+            }
         }
     }
     if (glyph.index == 0) {
@@ -224,7 +235,7 @@ FontFace::Glyph FontFace::ownGlyph(QByteArrayView character)
     return glyph;
 }
 
-FontFace::Glyph FontFace::rubyForm(const Glyph &usual, QByteArrayView character)
+FontFace::Glyph FontFace::rubyForm(const Glyph &usual, QStringView character)
 {
     if (usual.blank || usual.fallback || !featureGlyphs().has(FeatureGlyphs::RubyForms)) {
         return usual;
@@ -233,7 +244,7 @@ FontFace::Glyph FontFace::rubyForm(const Glyph &usual, QByteArrayView character)
     const FeatureGlyphs::Features features =
         usual.turned ? FeatureGlyphs::RubyForms | FeatureGlyphs::VerticalForms
                      : FeatureGlyphs::Features(FeatureGlyphs::RubyForms);
-    ruby.index = featureGlyphs().glyphIndex(Cp932::decode(character), features);
+    ruby.index = featureGlyphs().glyphIndex(character.toString(), features);
     if (!usual.turned) {
         ruby.advance = advance(ruby.index);
     }

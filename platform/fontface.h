@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QByteArrayView>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QStringView>
 #include <array>
+#include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 class FeatureGlyphs;
@@ -27,7 +29,7 @@ public:
         bool turned = false;       ///< a quarter turn counter-clockwise in its em-square cell
         bool verticalForm = false; ///< turned, in a form of its own for vertical text
         bool fallback = false;     ///< no font of the faces has it: drawn as text, by Qt's fallback
-        bool blank = false;        ///< bytes that form no character: they keep their place, unseen
+        bool blank = false;        ///< a control character or U+FFFD: it keeps a half cell, unseen
     };
 
     /// Where the baseline and the em sit in a character cell of a given height.
@@ -61,13 +63,13 @@ public:
 
     /// The real font sized for a cell height; kept until this face is destroyed.
     const QRawFont &sizedFont(int cellHeight);
-    /// One CP932 character of one or two bytes; kept until this face is destroyed.
-    const Glyph &glyph(QByteArrayView character);
-    /// One CP932 character in ruby form: the glyph() of the character as the
+    /// One character (Characters::characterLength); kept until this face is destroyed.
+    const Glyph &glyph(QStringView character);
+    /// One character in ruby form: the glyph() of the character as the
     /// face drawing that glyph shapes it with its `ruby` feature (and `vert`,
     /// `vrt2` when turned); the glyph() itself where that face has no `ruby`.
     /// Kept until this face is destroyed.
-    const Glyph &rubyGlyph(QByteArrayView character);
+    const Glyph &rubyGlyph(QStringView character);
     /// How closely an outline follows the glyph's curves, which merging the strokes
     /// turns into many short lines.
     enum class Detail {
@@ -83,13 +85,13 @@ public:
     const QPainterPath &glyphOutline(int cellHeight, quint32 index, Detail detail = Detail::Full);
     /// The outline of a character no font of the faces has, as Qt's font fallback
     /// draws it from this face's QFont; kept until this face is destroyed.
-    const QPainterPath &fallbackOutline(int cellHeight, QByteArrayView character,
+    const QPainterPath &fallbackOutline(int cellHeight, QStringView character,
                                         Detail detail = Detail::Full);
 
 private:
-    Glyph makeGlyph(QByteArrayView character);
-    Glyph ownGlyph(QByteArrayView character);
-    Glyph rubyForm(const Glyph &usual, QByteArrayView character);
+    Glyph makeGlyph(QStringView character);
+    Glyph ownGlyph(QStringView character);
+    Glyph rubyForm(const Glyph &usual, QStringView character);
     FeatureGlyphs &featureGlyphs();
     qreal advance(quint32 index) const;
 
@@ -101,9 +103,10 @@ private:
     qreal m_baselinePerCell = 0;
     std::unique_ptr<FeatureGlyphs> m_featureGlyphs; // created on the first character shaped
     std::unordered_map<int, QRawFont> m_sizedFonts;
-    std::unordered_map<quint16, Glyph> m_glyphs;     // by CP932 code
-    std::unordered_map<quint16, Glyph> m_rubyGlyphs; // by CP932 code
+    std::unordered_map<std::u16string, Glyph> m_glyphs; // by character
+    std::unordered_map<std::u16string, Glyph> m_rubyGlyphs;
     using Outlines = std::unordered_map<quint64, QPainterPath>;
-    std::array<Outlines, 2> m_glyphOutlines;    // by detail; by height, glyph index
-    std::array<Outlines, 2> m_fallbackOutlines; // by detail; by height, CP932 code
+    std::array<Outlines, 2> m_glyphOutlines; // by detail; by height, glyph index
+    using CharacterOutlines = std::map<std::pair<int, std::u16string>, QPainterPath>;
+    std::array<CharacterOutlines, 2> m_fallbackOutlines; // by detail; by height, character
 };

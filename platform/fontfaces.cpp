@@ -1,11 +1,13 @@
 #include "fontfaces.h"
 
+#include "characters.h"
 #include "cp932.h"
 #include "facenames.h"
 #include "fontface.h"
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QRawFont>
 #include <array>
 #include <mutex>
 #include <string_view>
@@ -26,13 +28,14 @@ struct StandIn {
 };
 
 // The faces drawn with their stand-ins, all to the one-em cells of the Windows faces.
-constexpr std::array<StandIn, 6> StandIns{{
+constexpr std::array<StandIn, 7> StandIns{{
     {u"ＭＳ 明朝", u"IPAMincho", QFontDatabase::Japanese, {}, true},
     {u"ＭＳ ゴシック", u"IPAGothic", QFontDatabase::Japanese, {}, true},
     {u"ＭＳ Ｐ明朝", u"IPAPMincho", QFontDatabase::Japanese, {}, true},
     {u"ＭＳ Ｐゴシック", u"IPAPGothic", QFontDatabase::Japanese, {}, true},
     {FaceNames::Textbook, u"Klee One", QFontDatabase::Any, u"ＭＳ 明朝", true},
     {FaceNames::StrokeOrder, u"KanjiStrokeOrders", QFontDatabase::Japanese, {}, false},
+    {FaceNames::Names, u"IPAmjMincho", QFontDatabase::Any, {}, true},
 }};
 
 constexpr std::u16string_view FallbackFamily = u"IPAMincho";
@@ -153,4 +156,39 @@ std::unique_ptr<FontFace> FontFaces::makeFace(const QByteArray &name, FontFace *
         font, name.startsWith('@'),
         standIn ? FontFace::CellRule::EmCell : FontFace::CellRule::FontAscentDescent,
         standIn ? standIn->writingSystem : QFontDatabase::Japanese, fallback);
+}
+
+QByteArray FontFaces::faceFor(const QByteArray &face, QStringView character)
+{
+    const std::pair key(face, character.toString());
+    if (const auto found = m_facesFor.find(key); found != m_facesFor.end()) {
+        return found->second;
+    }
+    const QByteArray vertical = face.startsWith('@') ? QByteArray("@") : QByteArray();
+    const QByteArray own = withoutVerticalMark(face).toByteArray();
+    QByteArrayList candidates{own};
+    if (const StandIn *standIn = standInFor(Cp932::decode(own));
+        standIn && !standIn->fallback.empty()) {
+        candidates << Cp932::encode(toQString(standIn->fallback));
+    }
+    candidates << Cp932::encode(toQString(FaceNames::Names));
+    for (const QString &name :
+         QFontDatabase::families(QFontDatabase::Japanese) + QFontDatabase::families()) {
+        // A face is kept as CP932 bytes: one CP932 cannot name is none to draw with.
+        bool lossless = false;
+        const QByteArray encoded = Cp932::encode(name, &lossless);
+        if (lossless) {
+            candidates << encoded;
+        }
+    }
+    const char32_t codePoint = Characters::codePoint(character, 0);
+    QByteArray found;
+    for (const QByteArray &candidate : std::as_const(candidates)) {
+        if (QRawFont::fromFont(QFont(family(candidate))).supportsCharacter(codePoint)) {
+            found = candidate == own ? face : vertical + candidate;
+            break;
+        }
+    }
+    m_facesFor.emplace(key, found);
+    return found;
 }

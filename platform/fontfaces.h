@@ -1,5 +1,7 @@
 #pragma once
 
+#include "characterfaces.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -18,10 +20,10 @@ class FontFace;
 /// vertical variant of the rest of the name.
 /// Resolved faces and their caches live as long as this object: share one
 /// across the pages of a document. Needs a QGuiApplication.
-class FontFaces {
+class FontFaces : public CharacterFaces {
 public:
     FontFaces();
-    ~FontFaces();
+    ~FontFaces() override;
     FontFaces(const FontFaces &) = delete;
     FontFaces &operator=(const FontFaces &) = delete;
 
@@ -42,9 +44,14 @@ public:
     /// its own fallback) and, vertical, what it has no vertical form of.
     FontFace &face(const QByteArray &name, const QByteArray &fallback);
 
+    /// The sheet's face, its own fallback, IPAmj明朝 (which has the characters of
+    /// names that CP932 lacks), then every installed family, the Japanese first.
+    QByteArray faceFor(const QByteArray &face, QStringView character) override;
+
 private:
     static std::unique_ptr<FontFace> makeFace(const QByteArray &name, FontFace *fallback);
 
     std::map<QByteArray, std::unique_ptr<FontFace>> m_faces;
     std::map<std::pair<QByteArray, QByteArray>, std::unique_ptr<FontFace>> m_withFallbacks;
+    std::map<std::pair<QByteArray, QString>, QByteArray> m_facesFor;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cellline.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 
@@ -21,7 +23,12 @@ public:
     QByteArray wholeLine(qsizetype index) const;
     void replace(qsizetype index, const QByteArray &line);
     void add(const QByteArray &line);
+    /// What the lines' user-defined characters stand for, where they stand for
+    /// characters CP932 cannot hold.
+    const StandIns &standIns() const { return m_standIns; }
+    void setStandIns(StandIns standIns) { m_standIns = std::move(standIns); }
 
 private:
     QByteArrayList m_lines;
+    StandIns m_standIns;
 };

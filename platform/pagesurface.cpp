@@ -1,6 +1,6 @@
 #include "pagesurface.h"
 
-#include "cp932.h"
+#include "characters.h"
 #include "fontface.h"
 #include "fontfaces.h"
 
@@ -311,7 +311,7 @@ FontFace &PageSurface::currentFace()
     return *m_face;
 }
 
-void PageSurface::TextOut(int x, int y, const QByteArray &text)
+void PageSurface::TextOut(int x, int y, QStringView text)
 {
     const SurfaceState &s = state();
     if (text.isEmpty() || s.fontHeight <= 0) {
@@ -348,13 +348,12 @@ void PageSurface::TextOut(int x, int y, const QByteArray &text)
     struct Fallback {
         FontFace *face;
         QPointF at;
-        QByteArrayView character;
+        QStringView character;
     };
     QList<Fallback> fallbacks;
     qreal penX = x;
-    const QByteArrayView bytes(text);
-    for (qsizetype i = 0; i < bytes.size();) {
-        const QByteArrayView character = bytes.sliced(i, Cp932::characterLength(bytes, i));
+    for (qsizetype i = 0; i < text.size();) {
+        const QStringView character = text.sliced(i, Characters::characterLength(text, i));
         const FontFace::Glyph &glyph =
             s.rubyForms ? face.rubyGlyph(character) : face.glyph(character);
         FontFace &source = *glyph.face;
@@ -428,6 +427,24 @@ void PageSurface::TextOut(int x, int y, const QByteArray &text)
             m_painter.setFont(fallback.face->sizedQFont(s.fontHeight));
             fallbackFace = fallback.face;
         }
-        m_painter.drawText(fallback.at, Cp932::decode(fallback.character));
+        m_painter.drawText(fallback.at, fallback.character.toString());
     }
+}
+
+void PageSurface::Curve(const QList<QPointF> &points, qreal width)
+{
+    if (points.size() < 4) {
+        return;
+    }
+    aboutToPaint();
+    flush();
+    QPainterPath path(points[0]);
+    for (qsizetype i = 1; i + 2 < points.size(); i += 3) {
+        path.cubicTo(points[i], points[i + 1], points[i + 2]);
+    }
+    const bool antialiased = m_painter.testRenderHint(QPainter::Antialiasing);
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    m_painter.strokePath(
+        path, QPen(toQColor(state().penColor), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }

@@ -37,7 +37,8 @@ public:
     ~PageSurface() override;
 
     void Rectangle(int x1, int y1, int x2, int y2) override;
-    void TextOut(int x, int y, const QByteArray &text) override;
+    void TextOut(int x, int y, QStringView text) override;
+    void Curve(const QList<QPointF> &points, qreal width) override;
     /// Draws what is held back; before the page ends, or the painter is used otherwise.
     void flush();
 

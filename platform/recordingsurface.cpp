@@ -35,22 +35,43 @@ QByteArray byteEscape(char byte)
                        .rightJustified(2, '0');
 }
 
-// A CP932 string as the log writes it, quotes included, on one line whatever it holds.
-QByteArray quoted(const QByteArray &text)
+// An ASCII character as the log writes it.
+void appendAscii(QByteArray &out, char byte)
+{
+    const auto named = std::ranges::find(NamedEscapes, byte, &std::pair<char, char>::first);
+    if (named != NamedEscapes.end()) {
+        out += '\\';
+        out += named->second;
+    } else if (byte < ' ' || byte == '\x7F') {
+        out += byteEscape(byte);
+    } else {
+        out += byte;
+    }
+}
+
+// Text as the log writes it, quotes included, on one line whatever it holds.
+QByteArray quoted(QStringView text)
+{
+    QByteArray out = "\"";
+    qsizetype done = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() < 0x80) {
+            out += text.sliced(done, i - done).toUtf8();
+            appendAscii(out, char(text[i].unicode()));
+            done = i + 1;
+        }
+    }
+    return out + text.sliced(done).toUtf8() + '"';
+}
+
+// A face's CP932 name as the log writes it, quotes included.
+QByteArray quotedFace(const QByteArray &text)
 {
     QByteArray out = "\"";
     for (qsizetype i = 0; i < text.size();) {
         const char byte = text[i];
         if (static_cast<unsigned char>(byte) < 0x80) {
-            const auto named = std::ranges::find(NamedEscapes, byte, &std::pair<char, char>::first);
-            if (named != NamedEscapes.end()) {
-                out += '\\';
-                out += named->second;
-            } else if (byte < ' ' || byte == '\x7F') {
-                out += byteEscape(byte);
-            } else {
-                out += byte;
-            }
+            appendAscii(out, byte);
             ++i;
             continue;
         }
@@ -85,22 +106,37 @@ void RecordingSurface::drawLine(int x1, int y1, int x2, int y2)
                    ' ' + pen());
 }
 
-void RecordingSurface::TextOut(int x, int y, const QByteArray &text)
+void RecordingSurface::TextOut(int x, int y, QStringView text)
 {
     if (text.isEmpty()) {
         return;
     }
     const QByteArray background =
         state().brushStyle == BrushStyle::Solid ? colorText(state().brushColor) : "none";
-    const QByteArray fallback =
-        state().fallbackFace.isEmpty() ? QByteArray() : " fallback=" + quoted(state().fallbackFace);
+    const QByteArray fallback = state().fallbackFace.isEmpty()
+                                    ? QByteArray()
+                                    : " fallback=" + quotedFace(state().fallbackFace);
     const QByteArray outline =
         state().textOutline > 0 ? " outline=" + number(state().textOutline) : QByteArray();
     const QByteArray ruby = state().rubyForms ? " ruby" : QByteArray();
-    m_lines.append("text " + number(x) + ' ' + number(y) + " font=" + quoted(state().fontFace) +
+    m_lines.append("text " + number(x) + ' ' + number(y) + " font=" + quotedFace(state().fontFace) +
                    '/' + number(state().fontHeight) + fallback +
                    " color=" + colorText(state().fontColor) + outline + ruby + " bg=" + background +
                    ' ' + quoted(text));
+}
+
+void RecordingSurface::Curve(const QList<QPointF> &points, qreal width)
+{
+    if (points.isEmpty()) {
+        return;
+    }
+    QByteArray line =
+        "curve " + QByteArray::number(width, 'f', 1) + " color=" + colorText(state().penColor);
+    for (const QPointF &point : points) {
+        line += ' ' + QByteArray::number(point.x(), 'f', 1) + ',' +
+                QByteArray::number(point.y(), 'f', 1);
+    }
+    m_lines.append(line);
 }
 
 QByteArrayList RecordingSurface::takeLines()

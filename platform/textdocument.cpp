@@ -335,15 +335,14 @@ void TextDocument::setLines(const LineList &lines)
 
 LineList TextDocument::pageLines() const
 {
-    if (m_standIns.isEmpty()) {
-        return m_lines;
+    LineList pages = m_lines;
+    StandIns standIns;
+    standIns.reserve(m_standIns.size());
+    for (auto standIn = m_standIns.cbegin(); standIn != m_standIns.cend(); ++standIn) {
+        standIns.insert(standIn.key(), standIn->text);
     }
-    QByteArrayList pages;
-    pages.reserve(m_lines.count());
-    for (qsizetype i = 0; i < m_lines.count(); ++i) {
-        pages.append(cp932Bytes(m_lines.wholeLine(i)));
-    }
-    return LineList(std::move(pages));
+    pages.setStandIns(std::move(standIns));
+    return pages;
 }
 
 QList<TextDocument::TextLine> TextDocument::textLines() const

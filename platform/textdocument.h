@@ -72,8 +72,7 @@ public:
     /// The lines after an operation. A line equal to one the document held keeps
     /// that line's file bytes, and at the same index its break.
     void setLines(const LineList &lines);
-    /// The lines as pages draw them: each stand-in as CP932 writes its character
-    /// ("？" for an emoji), everything else as lines() has it.
+    /// The lines as pages draw them: lines() with what each stand-in stands for.
     LineList pageLines() const;
 
     /// Each line decoded for the editor; a byte that forms no character shows as

@@ -1,9 +1,9 @@
 #include "readingsplitter.h"
 
+#include "characters.h"
 #include "fixedreadings.h"
 #include "kana.h"
 #include "kanjireadings.h"
-#include "rubymarks.h"
 
 #include <QVarLengthArray>
 #include <algorithm>
@@ -24,13 +24,9 @@ constexpr std::array<KanaSound, 2> OtherSounds{{
     {u'ヵ', u"か"},
 }};
 
-// Rendaku: the voiced forms a kana takes at the start of a kanji after the first.
-constexpr std::array<KanaSound, 20> VoicedForms{{
-    {u'か', u"が"},   {u'き', u"ぎ"},   {u'く', u"ぐ"},   {u'け', u"げ"},   {u'こ', u"ご"},
-    {u'さ', u"ざ"},   {u'し', u"じ"},   {u'す', u"ず"},   {u'せ', u"ぜ"},   {u'そ', u"ぞ"},
-    {u'た', u"だ"},   {u'ち', u"ぢ"},   {u'つ', u"づ"},   {u'て', u"で"},   {u'と', u"ど"},
-    {u'は', u"ばぱ"}, {u'ひ', u"びぴ"}, {u'ふ', u"ぶぷ"}, {u'へ', u"べぺ"}, {u'ほ', u"ぼぽ"},
-}};
+// Rendaku voices the first kana of a kanji after the first, of the か, さ, た and は
+// rows (は also to ぱ); う never becomes ゔ.
+constexpr char16_t NeverVoiced = u'う';
 
 // The final kana that become a small っ before the next kanji (学 がく → がっこう).
 constexpr std::u16string_view GeminatingKana = u"つくちき";
@@ -62,11 +58,8 @@ QList<Run> runsOf(QStringView word)
 {
     QList<Run> runs;
     for (qsizetype i = 0; i < word.size();) {
-        const bool pair =
-            word[i].isHighSurrogate() && i + 1 < word.size() && word[i + 1].isLowSurrogate();
-        const char32_t c = pair ? QChar::surrogateToUcs4(word[i], word[i + 1]) : word[i].unicode();
-        const qsizetype end = i + (pair ? 2 : 1);
-        const bool kanji = RubyMarks::isKanji(c);
+        const qsizetype end = i + Characters::codePointLength(word, i);
+        const bool kanji = Characters::isKanji(Characters::codePoint(word, i));
         if (!runs.isEmpty() && runs.last().kanji == kanji) {
             runs.last().end = end;
         } else {
@@ -138,8 +131,11 @@ std::optional<int> soundChanges(QStringView sound, QStringView read, bool first,
     }
     int changes = 0;
     if (sound.front() != read.front()) {
-        if (first || soundsOf(VoicedForms, sound.front()).find(read.front().unicode()) ==
-                         std::u16string_view::npos) {
+        const QChar kana = sound.front();
+        const bool voiced =
+            kana != NeverVoiced && (read.front() == Kana::marked(kana, Kana::Mark::Voiced) ||
+                                    read.front() == Kana::marked(kana, Kana::Mark::SemiVoiced));
+        if (first || !voiced) {
             return std::nullopt;
         }
         ++changes;
@@ -176,7 +172,7 @@ public:
         for (const char32_t kanji : kanjiOf(run)) {
             m_sounds.append(KanjiReadings::readings(kanji));
             m_words.append(FixedReadings::wholeWordsAt(run.sliced(at)));
-            at += run[at].isHighSurrogate() ? 2 : 1;
+            at += Characters::codePointLength(run, at);
         }
         visit(0, 0, 0);
     }
@@ -282,7 +278,7 @@ std::optional<QList<ReadingSplitter::Piece>> piecesFor(QStringView word, QString
         for (const Unit &unit : *units) {
             qsizetype length = 0;
             for (; kanji < unit.kanji; ++kanji) {
-                length += text[at + length].isHighSurrogate() ? 2 : 1;
+                length += Characters::codePointLength(text, at + length);
             }
             pieces.append(
                 {text.sliced(at, length), part.sliced(readFrom, unit.reading - readFrom)});

@@ -1,5 +1,6 @@
 #include "rubyannotator.h"
 
+#include "characters.h"
 #include "fixedreadings.h"
 #include "kana.h"
 #include "readingsplitter.h"
@@ -11,17 +12,9 @@
 
 namespace {
 
-constexpr char16_t FirstHiragana = u'ぁ';
-constexpr char16_t LastHiragana = u'ゖ';
 constexpr char16_t LongVowel = u'ー';
 
-// Loaded at the first line with kanji, not at start-up: MeCab takes a while to load
-// its dictionary. Freed at exit.
-WordReader &wordReader()
-{
-    static WordReader reader;
-    return reader;
-}
+using Reading = ReadingSource::Reading;
 
 // A dictionary reading in hiragana; nothing when it holds anything but kana (仝 reads
 // 仝), so that no mark ever reads in katakana, half-width or not.
@@ -29,8 +22,7 @@ std::optional<QString> hiraganaReading(const QString &katakana)
 {
     const QString reading = Kana::hiragana(katakana);
     const bool kana = std::all_of(reading.begin(), reading.end(), [](QChar c) {
-        return (c.unicode() >= FirstHiragana && c.unicode() <= LastHiragana) ||
-               c.unicode() == LongVowel;
+        return Kana::isHiragana(c) || c.unicode() == LongVowel;
     });
     if (reading.isEmpty() || !kana) {
         return std::nullopt;
@@ -38,17 +30,18 @@ std::optional<QString> hiraganaReading(const QString &katakana)
     return reading;
 }
 
-void annotateWord(QStringView word, QStringView reading, QString &out)
+// The readings of the word at `start` of the text, put on its kanji.
+void readWord(QStringView text, qsizetype start, qsizetype end, QStringView reading,
+              QList<Reading> &out)
 {
     if (reading.isEmpty()) {
-        out += word;
         return;
     }
+    const QStringView word = text.sliced(start, end - start);
     for (const ReadingSplitter::Piece &piece : ReadingSplitter::split(word, reading)) {
-        if (piece.reading.isEmpty()) {
-            out += piece.text;
-        } else {
-            RubyMarks::append(out, piece.text, piece.reading);
+        if (!piece.reading.isEmpty()) {
+            out.append({start + (piece.text.data() - word.data()), piece.text.size(),
+                        piece.reading.toString()});
         }
     }
 }
@@ -58,21 +51,13 @@ bool kanjiBefore(QStringView text, qsizetype at)
     if (at == 0) {
         return false;
     }
-    const bool pair = at > 1 && text[at - 1].isLowSurrogate() && text[at - 2].isHighSurrogate();
-    return RubyMarks::isKanji(pair ? QChar::surrogateToUcs4(text[at - 2], text[at - 1])
-                                   : text[at - 1].unicode());
+    return Characters::isKanji(Characters::codePoint(text, Characters::codePointBefore(text, at)));
 }
 
 qsizetype kanjiRunEnd(QStringView text, qsizetype at)
 {
-    while (at < text.size()) {
-        const bool pair =
-            text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
-        if (!RubyMarks::isKanji(pair ? QChar::surrogateToUcs4(text[at], text[at + 1])
-                                     : text[at].unicode())) {
-            break;
-        }
-        at += pair ? 2 : 1;
+    while (at < text.size() && Characters::isKanji(Characters::codePoint(text, at))) {
+        at += Characters::codePointLength(text, at);
     }
     return at;
 }
@@ -109,65 +94,91 @@ std::optional<StandingRun> standingRun(QStringView text, const QList<WordReader:
     return std::nullopt;
 }
 
-// Text with no mark in it and nothing but text: each word with kanji gets the
-// dictionary's reading, a run of kanji that always reads one way that reading, and so
-// a day after its month.
-void annotateWords(QStringView text, QString &out)
+// Text with nothing but text and its words: each word with kanji gets the dictionary's
+// reading, a run of kanji that always reads one way that reading, and so a day after
+// its month.
+void readWords(QStringView text, const QList<WordReader::Word> &words, qsizetype offset,
+               QList<Reading> &out)
 {
-    if (!RubyMarks::hasKanji(text)) {
-        out += text;
-        return;
-    }
-    const QList<WordReader::Word> words = wordReader().words(text);
-    qsizetype done = 0;
+    const qsizetype first = out.size();
     for (qsizetype w = 0; w < words.size(); ++w) {
         const qsizetype start = words[w].start;
-        out += text.sliced(done, start - done);
         if (const std::optional<StandingRun> run = standingRun(text, words, w)) {
             w = run->last;
-            annotateWord(text.sliced(start, words[w].end - start), run->reading, out);
+            readWord(text, start, words[w].end, run->reading, out);
         } else {
             const QStringView word = text.sliced(start, words[w].end - start);
-            const QString reading = RubyMarks::hasKanji(word)
+            const QString reading = Characters::hasKanji(word)
                                         ? hiraganaReading(words[w].reading).value_or(QString())
                                         : QString();
-            annotateWord(word, reading, out);
-        }
-        done = words[w].end;
-    }
-    out += text.sliced(done);
-}
-
-// Text with no mark in it: what is no text for MeCab (a control character, a lone
-// surrogate) breaks it into stretches that MeCab reads.
-void annotateText(QStringView text, QString &out)
-{
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i;
-        } else if (c.unicode() < u' ' || c.unicode() == 0x7F || c.isSurrogate()) {
-            annotateWords(text.sliced(start, i - start), out);
-            out += c;
-            start = i + 1;
+            readWord(text, start, words[w].end, reading, out);
         }
     }
-    annotateWords(text.sliced(start), out);
+    for (qsizetype i = first; i < out.size(); ++i) {
+        out[i].start += offset;
+    }
 }
 
 } // namespace
+
+RubyAnnotator::RubyAnnotator(QString dictionary) : m_dictionary(std::move(dictionary))
+{
+}
+
+RubyAnnotator::~RubyAnnotator() = default;
+
+WordReader &RubyAnnotator::words()
+{
+    if (!m_words) {
+        m_words = std::make_unique<WordReader>(m_dictionary);
+    }
+    return *m_words;
+}
+
+QList<Reading> RubyAnnotator::readings(QStringView text)
+{
+    // What is no text for MeCab (a control character, a lone surrogate) breaks the
+    // text into stretches that MeCab reads.
+    QList<Reading> found;
+    const auto read = [&](qsizetype start, qsizetype end) {
+        const QStringView stretch = text.sliced(start, end - start);
+        if (Characters::hasKanji(stretch)) {
+            readWords(stretch, words().words(stretch), start, found);
+        }
+    };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); i += Characters::codePointLength(text, i)) {
+        const QChar c = text[i];
+        const bool lone = c.isSurrogate() && Characters::codePointLength(text, i) == 1;
+        if (c.unicode() < u' ' || c.unicode() == 0x7F || lone) {
+            read(start, i);
+            start = i + 1;
+        }
+    }
+    read(start, text.size());
+    return found;
+}
 
 QString RubyAnnotator::annotate(QStringView line)
 {
     QString out;
     out.reserve(line.size() * 4);
+    // Text between marks, with a mark on each reading found in it.
+    const auto annotateText = [&](QStringView text) {
+        qsizetype done = 0;
+        for (const Reading &r : readings(text)) {
+            out += text.sliced(done, r.start - done);
+            RubyMarks::append(out, text.sliced(r.start, r.length), r.reading);
+            done = r.start + r.length;
+        }
+        out += text.sliced(done);
+    };
     qsizetype done = 0;
     for (const RubyMarks::Mark &mark : RubyMarks::find(line)) {
-        annotateText(line.sliced(done, mark.start - done), out);
+        annotateText(line.sliced(done, mark.start - done));
         RubyMarks::append(out, mark.base, mark.reading);
         done = mark.end;
     }
-    annotateText(line.sliced(done), out);
+    annotateText(line.sliced(done));
     return out;
 }

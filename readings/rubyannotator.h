@@ -1,16 +1,41 @@
 #pragma once
 
+#include "readingsource.h"
+
 #include <QString>
 #include <QStringView>
+#include <memory>
 
-namespace RubyAnnotator {
-/// The line with a reading mark ｜base《reading》 (U+FF5C, U+300A, U+300B) on every run of
-/// kanji that has a reading, the reading in hiragana: MeCab's, or for a run of kanji that
-/// stands alone and always reads one way that reading (一人 ひとり, where MeCab reads 一 いち,
-/// 人 にん; see FixedReadings), and a day right after its month that reading too (五月五日:
-/// 五日 いつか, 一月一日: 一日 ついたち). Marks the teacher wrote are kept and win over both:
-/// ｜東京《とうきょう》タワー (base from ｜ to 《) and 日本《にっぽん》 (base = the run of
-/// kanji, 々 included, right before 《) both come out as ｜base《reading》.
-/// Throws HekiraError with a Japanese message when the MeCab dictionary cannot be loaded.
-QString annotate(QStringView line);
-} // namespace RubyAnnotator
+class WordReader;
+
+/// Readings of Japanese text from MeCab with the IPA dictionary: each word with kanji
+/// takes MeCab's reading in hiragana, a run of kanji that stands alone and always reads
+/// one way that reading (一人 ひとり, where MeCab reads 一 いち, 人 にん; see
+/// FixedReadings), and a day right after its month that reading too (五月五日: 五日
+/// いつか, 一月一日: 一日 ついたち); each reading put on the word's kanji by
+/// ReadingSplitter. The dictionary is loaded at the first text with kanji: MeCab takes
+/// a while to load it. Throws HekiraError with a Japanese message when it cannot be.
+class RubyAnnotator : public ReadingSource {
+public:
+    /// Reads with MeCab's dictionary: the one its configuration names, or the one
+    /// in `dictionary`, a folder.
+    explicit RubyAnnotator(QString dictionary = {});
+    ~RubyAnnotator() override;
+    RubyAnnotator(const RubyAnnotator &) = delete;
+    RubyAnnotator &operator=(const RubyAnnotator &) = delete;
+
+    /// The readings of text without reading marks.
+    QList<Reading> readings(QStringView text) override;
+
+    /// The line with a reading mark ｜base《reading》 (U+FF5C, U+300A, U+300B) on every
+    /// run of kanji that has a reading. Marks the teacher wrote are kept and win:
+    /// ｜東京《とうきょう》タワー (base from ｜ to 《) and 日本《にっぽん》 (base = the run of
+    /// kanji, 々 included, right before 《) both come out as ｜base《reading》.
+    QString annotate(QStringView line);
+
+private:
+    WordReader &words();
+
+    QString m_dictionary;
+    std::unique_ptr<WordReader> m_words;
+};

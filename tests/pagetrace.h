@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cellline.h"
 #include "gridgeometry.h"
-#include "linelist.h"
 #include "pageengine.h"
 #include "recordingsurface.h"
 
@@ -20,9 +20,9 @@ struct PageTrace {
     static PageTrace draw(SheetSettings settings, const QStringList &text, qint32 pageTop = 0,
                           quint32 seed = 1, QSize size = QSize(320, 441))
     {
-        LineList lines;
+        QList<CellLine> lines;
         for (const QString &line : text) {
-            lines.add(Cp932::encode(line));
+            lines.append(CellLine(Cp932::encode(line), CellLine::Marks::AsText));
         }
         RandomGenerator random(seed);
         PageEngine engine(random);

@@ -16,10 +16,12 @@ QByteArrayList drawPass(int direction, const QString &text, qint32 nudge, qint32
     surface.setBrushStyle(BrushStyle::Clear);
     surface.setFontFace("F");
     surface.setFontHeight(geometry.GlyphHeight);
+    const CellLine line(Cp932::encode(text), CellLine::Marks::AsText);
     PlacementPass pass;
     pass.row = row;
-    pass.text = Cp932::encode(text);
-    pass.count = static_cast<qint32>(pass.text.size() / 2);
+    pass.line = &line;
+    pass.rowCells = line.cellCount();
+    pass.count = line.cellCount();
     pass.StartCell = startCell;
     pass.color = 0x0000FF;
     pass.SmallKanaNudge = nudge;
@@ -44,7 +46,7 @@ private Q_SLOTS:
     void pass();
     void classes_data();
     void classes();
-    void colourAndOddBytes();
+    void colourAndHalfWidth();
 };
 
 void TestCellPlacement::pass_data()
@@ -110,7 +112,8 @@ void TestCellPlacement::classes_data()
     QTest::newRow("、") << QStringLiteral("、") << QString() << int(UnitClass::SmallMark);
     QTest::newRow("full-width space")
         << QStringLiteral("　") << QString() << int(UnitClass::Ordinary);
-    QTest::newRow("two ASCII") << QStringLiteral("ab") << QString() << int(UnitClass::Ordinary);
+    QTest::newRow("a Latin letter, drawn full-width")
+        << QStringLiteral("ａ") << QString() << int(UnitClass::Ordinary);
 }
 
 void TestCellPlacement::classes()
@@ -118,23 +121,30 @@ void TestCellPlacement::classes()
     QFETCH(QString, unit);
     QFETCH(QString, previous);
     QFETCH(int, unitClass);
-    QCOMPARE(int(ClassifyUnit(Cp932::encode(unit), Cp932::encode(previous))), unitClass);
+    QCOMPARE(int(ClassifyUnit(unit, previous)), unitClass);
 }
 
-void TestCellPlacement::colourAndOddBytes()
+// Half-width letters take a cell each, drawn full-width; a byte that forms no
+// character keeps its cell empty.
+void TestCellPlacement::colourAndHalfWidth()
 {
     const DrawScale scale(1.0f);
     const GridGeometry geometry = SelectGridGeometry(0, 0, 6, scale);
     RecordingSurface surface;
+    const CellLine line("ab\x82", CellLine::Marks::AsText);
     PlacementPass pass;
-    pass.text = "ab\x82";
-    pass.count = 1;
+    pass.line = &line;
+    pass.rowCells = pass.count = line.cellCount();
     pass.color = 0x0000FF;
     DrawPass(surface, PageLayout{scale, geometry}, 0, pass);
     const QByteArrayList calls = surface.takeLines();
-    QCOMPARE(calls.size(), 1);
+    QCOMPARE(line.cellCount(), 3);
+    QCOMPARE(calls.size(), 2);
+    QVERIFY(calls[0].startsWith("text 25 56 "));
     QVERIFY(calls[0].contains("color=#ff0000"));
-    QVERIFY(calls[0].endsWith("\"ab\""));
+    QVERIFY(calls[0].endsWith("\"ａ\""));
+    QVERIFY(calls[1].startsWith("text 53 56 "));
+    QVERIFY(calls[1].endsWith("\"ｂ\""));
     QCOMPARE(surface.state().fontColor, Color(0x0000FF));
 }
 

@@ -552,7 +552,7 @@ void TestCommandLine::textOutKeepsTheBytes_data()
     QTest::newRow("UTF-8 with its byte-order mark") << bom << QString() << bom;
     // Half-width katakana ﾈｺ are also valid UTF-8 ("Ⱥ"), but read as Shift_JIS.
     QTest::newRow("half-width katakana")
-        << QByteArray("\xC8\xBA\r\n") << u"hiragana"_s << QByteArray("\xC8\xBA\r\n");
+        << QByteArray("\xC8\xBA\r\n") << u"katakana"_s << QByteArray("\xC8\xBA\r\n");
 }
 
 void TestCommandLine::textOutKeepsTheBytes()
@@ -821,6 +821,7 @@ void TestCommandLine::unchangedTraces_data()
     row("kisetsu-sjis.txt", "kisetsu-sjis.txt", QString(),
         "e14b4040f23f02e8936fe9b0d217d562c6e17394");
     row("kotoba.txt", "kotoba.txt", QString(), "6606c3b24e444de52fc3e80adbaf5d9eabd73906");
+    row("yomigana.txt", "yomigana.txt", QString(), "8e5964170aaf843849c50f9c9a959652b19d960b");
     row("practice2, 8 cells, furigana", "kotoba.txt", u"--pattern practice2 --cells 8 --furigana"_s,
         "9a9f756e4bd32946250e7b33470a825f79cebf24");
     row("practice3, 20 cells, horizontal", "kotoba.txt",

@@ -4,6 +4,8 @@
 
 #include <QSet>
 #include <QTest>
+#include <algorithm>
+#include <numeric>
 
 class TestGridFrame : public QObject {
     Q_OBJECT
@@ -161,47 +163,28 @@ void TestGridFrame::penAfterFrame()
 void TestGridFrame::randomOrder_data()
 {
     QTest::addColumn<int>("frameNum");
-    QTest::addColumn<int>("sourceLines");
 
-    QTest::newRow("24 rows, 24 lines") << 9 << 24;
-    QTest::newRow("5 rows, 10 lines") << 0 << 10;
-    QTest::newRow("24 rows, 3 lines") << 9 << 3;
-    QTest::newRow("5 rows, no lines") << 0 << 0;
+    QTest::newRow("24 rows") << 9;
+    QTest::newRow("5 rows") << 0;
 }
 
 void TestGridFrame::randomOrder()
 {
     QFETCH(int, frameNum);
-    QFETCH(int, sourceLines);
     const qint32 rows = LinesPerPageFor(0, frameNum);
-    QSet<QByteArray> orders;
+    QSet<QList<qint32>> orders;
     for (quint32 seed = 1; seed <= 20; ++seed) {
         RandomGenerator random(seed);
-        LineList exMoji;
-        for (int i = 0; i < sourceLines; ++i) {
-            exMoji.add(QByteArray::number(i));
-        }
-        LineList work = exMoji;
-        ShuffleFirstPage(work, exMoji, rows, random);
-        // Each of the first page's source lines exactly once; the other rows empty.
-        QByteArrayList firstPage;
-        QMultiHash<QByteArray, int> seen;
-        for (int row = 0; row < rows; ++row) {
-            firstPage << work.line(row);
-            if (!work.line(row).isEmpty()) {
-                seen.insert(work.line(row), row);
-            }
-        }
-        QCOMPARE(seen.size(), qMin(sourceLines, rows));
-        QCOMPARE(QSet<QByteArray>(seen.keyBegin(), seen.keyEnd()).size(), seen.size());
-        for (int i = 0; i < qMin(sourceLines, rows); ++i) {
-            QVERIFY(seen.contains(QByteArray::number(i)));
-        }
-        orders.insert(firstPage.join(','));
+        const std::vector<qint32> order = ShuffleFirstPage(rows, random);
+        // Each of the first page's rows exactly once, a row past the text too.
+        QList<qint32> sorted(order.begin(), order.end());
+        std::ranges::sort(sorted);
+        QList<qint32> all(rows);
+        std::iota(all.begin(), all.end(), 0);
+        QCOMPARE(sorted, all);
+        orders.insert(QList<qint32>(order.begin(), order.end()));
     }
-    if (sourceLines > 1) {
-        QVERIFY2(orders.size() > 10, "twenty seeds should give different orders");
-    }
+    QVERIFY2(orders.size() > 10, "twenty seeds should give different orders");
 }
 
 namespace {

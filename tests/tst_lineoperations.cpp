@@ -82,14 +82,15 @@ void TestLineOperations::apply_data()
     QTest::newRow("wrap without a width keeps the lines")
         << Operation::Rewrap << 0 << sjis({u"一二三四五六"_s, {}}) << sjis({u"一二三四五六"_s, {}});
     // Single-byte characters take one byte of the 2n; no double-byte character is split.
-    QTest::newRow("wrap 4: single bytes share the 8 bytes")
+    QTest::newRow("wrap 4: a half-width character is one cell")
         << Operation::Rewrap << 4 << sjis({u"ab一二三四"_s, u"abcdefghij"_s})
-        << sjis({u"ab一二三"_s, u"四"_s, u"abcdefgh"_s, u"ij"_s});
-    QTest::newRow("wrap 4: a character crossing the 8th byte moves on")
-        << Operation::Rewrap << 4 << sjis({u"a一二三四五"_s, u"ｱｲｳｴｵｶｷ漢字"_s})
-        << sjis({u"a一二三"_s, u"四五"_s, u"ｱｲｳｴｵｶｷ"_s, u"漢字"_s});
-    QTest::newRow("wrap 4: a lone lead byte is one byte")
-        << Operation::Rewrap << 4 << QByteArrayList{"abcdefg\x82"} << QByteArrayList{"abcdefg\x82"};
+        << sjis({u"ab一二"_s, u"三四"_s, u"abcd"_s, u"efgh"_s, u"ij"_s});
+    QTest::newRow("wrap 4: half-width katakana, voiced marks joined")
+        << Operation::Rewrap << 4 << sjis({u"a一二三四五"_s, u"ｶﾞｷﾞｸﾞｹﾞｺﾞ漢字"_s})
+        << sjis({u"a一二三"_s, u"四五"_s, u"ｶﾞｷﾞｸﾞｹﾞ"_s, u"ｺﾞ漢字"_s});
+    QTest::newRow("wrap 4: a lone lead byte is a cell")
+        << Operation::Rewrap << 4 << QByteArrayList{"abcdefg\x82"}
+        << QByteArrayList{"abcd", "efg\x82"};
 
     QTest::newRow("katakana")
         << Operation::ToKatakana << 0
@@ -98,9 +99,9 @@ void TestLineOperations::apply_data()
     QTest::newRow("hiragana") << Operation::ToHiragana << 0
                               << sjis({u"カタカナとひらがな・ー「」"_s, u"ァッヮヰヱヲン"_s})
                               << sjis({u"かたかなとひらがな・ー「」"_s, u"ぁっゎゐゑをん"_s});
-    QTest::newRow("hiragana: no counterpart, half-width kept")
-        << Operation::ToHiragana << 0 << sjis({u"ヴヵヶヽヾ"_s, u"ｶﾀｶﾅ"_s})
-        << sjis({u"ヴヵヶヽヾ"_s, u"ｶﾀｶﾅ"_s});
+    QTest::newRow("hiragana: no counterpart kept, half-width as drawn")
+        << Operation::ToHiragana << 0 << sjis({u"ヴヵヶヽヾ"_s, u"ｶﾞｯｺｳ ｶﾀｶﾅ"_s})
+        << sjis({u"ヴヵヶヽヾ"_s, u"がっこう かたかな"_s});
     QTest::newRow("katakana: 300-byte line converted whole")
         << Operation::ToKatakana << 0 << sjis({u"あ"_s.repeated(150)})
         << sjis({u"ア"_s.repeated(150)});
@@ -151,26 +152,29 @@ void TestLineOperations::kanaRoundTrip()
     QCOMPARE(linesOf(LineOperations::toHiragana(katakana)), linesOf(lines));
 }
 
-// Widths in characters; a mark counts its ｜, brackets and reading too.
+// Widths in characters; a mark counts the cells of its base alone.
 void TestLineOperations::rewrapKeepsMarks_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("expected");
 
+    QTest::newRow("a marked line fits the cells its bases fill")
+        << 9 << QStringList{u"あいうえお｜漢字《かんじ》です"_s}
+        << QStringList{u"あいうえお｜漢字《かんじ》です"_s};
     QTest::newRow("｜ mark moves to the next line")
-        << 10 << QStringList{u"あいうえお｜漢字《かんじ》です"_s}
+        << 6 << QStringList{u"あいうえお｜漢字《かんじ》です"_s}
         << QStringList{u"あいうえお"_s, u"｜漢字《かんじ》です"_s};
     QTest::newRow("kanji《》 mark moves with its whole base")
-        << 9 << QStringList{u"あいうえお漢字《かんじ》です"_s}
+        << 6 << QStringList{u"あいうえお漢字《かんじ》です"_s}
         << QStringList{u"あいうえお"_s, u"漢字《かんじ》です"_s};
     QTest::newRow("the cut falls between two marks")
-        << 7 << QStringList{u"｜山《やま》｜川《かわ》"_s}
+        << 1 << QStringList{u"｜山《やま》｜川《かわ》"_s}
         << QStringList{u"｜山《やま》"_s, u"｜川《かわ》"_s};
-    QTest::newRow("single bytes before a mark")
-        << 7 << QStringList{u"ab漢字《かんじ》"_s} << QStringList{u"ab"_s, u"漢字《かんじ》"_s};
-    QTest::newRow("a mark longer than a line is cut as before")
-        << 4 << QStringList{u"｜漢字《かんじ》"_s} << QStringList{u"｜漢字《"_s, u"かんじ》"_s};
+    QTest::newRow("half-width characters before a mark")
+        << 3 << QStringList{u"ab漢字《かんじ》"_s} << QStringList{u"ab"_s, u"漢字《かんじ》"_s};
+    QTest::newRow("a mark longer than a line stays whole")
+        << 1 << QStringList{u"｜漢字《かんじ》あ"_s} << QStringList{u"｜漢字《かんじ》"_s, u"あ"_s};
     QTest::newRow("no base: 《》 is text")
         << 4 << QStringList{u"あいう《かな》"_s} << QStringList{u"あいう《"_s, u"かな》"_s};
 }

@@ -15,7 +15,8 @@ struct DrawnPage {
     float scale = 0;
 };
 
-DrawnPage drawPage(SheetSettings &settings, int width, int height, const LineList &lines = {})
+DrawnPage drawPage(SheetSettings &settings, int width, int height,
+                   const QList<CellLine> &lines = {})
 {
     RandomGenerator random(1);
     PageEngine engine(random);
@@ -179,7 +180,7 @@ void TestPageHeader::badPrintNumberStopsAfterDate()
         settings.PrnNumPrint = 1;
         settings.PrintNumber = 99;
         settings.PrnNumText = text;
-        const LineList lines(QByteArrayList{"a"});
+        const QList<CellLine> lines{CellLine("a", CellLine::Marks::AsText)};
         try {
             engine.MakePrint(surface, 320, 441, settings, lines, PageState());
             QFAIL(qPrintable(QStringLiteral("no error for '%1'").arg(text)));
@@ -201,7 +202,7 @@ void TestPageHeader::printNumberNotReadWhenOff()
     RandomGenerator random(1);
     PageEngine engine(random);
     RecordingSurface surface;
-    engine.MakePrint(surface, 320, 441, settings, LineList(), PageState());
+    engine.MakePrint(surface, 320, 441, settings, {}, PageState());
     QCOMPARE(settings.PrintNumber, 5);
 }
 

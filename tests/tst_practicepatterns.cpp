@@ -1,4 +1,7 @@
+#include "characterfaces.h"
 #include "pagetrace.h"
+#include "textdocument.h"
+#include "worksheet.h"
 
 #include <QTest>
 #include <algorithm>
@@ -31,13 +34,28 @@ QStringList cells(const QString &compact)
     QStringList expanded;
     for (const QString &item : compact.split(u' ', Qt::SkipEmptyParts)) {
         const qsizetype digits =
-            std::find_if(item.begin(), item.end(), [](QChar c) { return !c.isDigit(); }) -
+            std::find_if(item.begin(), item.end(), [](QChar c) { return c < u'0' || c > u'9'; }) -
             item.begin();
         expanded << item.first(digits) + u':' + item.mid(digits, item.size() - digits - 1) + u':' +
                         item.back();
     }
     return expanded;
 }
+
+// Draws 鷗 in the sheet's face, 𠮷 in a face called Names, and finds none for 😀.
+class FakeFaces : public CharacterFaces {
+public:
+    QByteArray faceFor(const QByteArray &face, QStringView character) override
+    {
+        if (character == u"😀") {
+            return {};
+        }
+        if (character == u"鷗") {
+            return face;
+        }
+        return (face.startsWith('@') ? QByteArray("@") : QByteArray()) + "Names";
+    }
+};
 
 } // namespace
 
@@ -57,6 +75,8 @@ private Q_SLOTS:
     void outlineEndsWithThePass();
     void strokeOrder_data();
     void strokeOrder();
+    void charactersCp932Lacks_data();
+    void charactersCp932Lacks();
 };
 
 void TestPracticePatterns::firstRow_data()
@@ -103,6 +123,24 @@ void TestPracticePatterns::firstRow_data()
     QTest::newRow("練習２ ね。」")
         << 1 << 10 << QStringLiteral("ね。」")
         << QStringLiteral("1ねm 2。m 2」m 4ねt 5。t 5」t 6ねt 7。t 7」t");
+    // A half-width character is a character: a cell of its own, drawn full-width.
+    QTest::newRow("視写１ half-width digit")
+        << 4 << 8 << QStringLiteral("3びきのこぶた")
+        << QStringLiteral("1３m 2びm 3きm 4のm 5こm 6ぶm 7たm");
+    QTest::newRow("視写１ Latin") << 4 << 8 << QStringLiteral("abc")
+                                  << QStringLiteral("1ａm 2ｂm 3ｃm");
+    QTest::newRow("視写１ digit last")
+        << 4 << 8 << QStringLiteral("あいう1") << QStringLiteral("1あm 2いm 3うm 4１m");
+    QTest::newRow("視写１ 髙橋") << 4 << 8 << QStringLiteral("髙橋") << QStringLiteral("1髙m 2橋m");
+    QTest::newRow("練習１ digit and kanji")
+        << 0 << 6 << QStringLiteral("1年生") << QStringLiteral("1１m 2年m 3生m 4１t 5年t 6生t");
+    QTest::newRow("練習２ half-width katakana, voiced")
+        << 1 << 10 << QStringLiteral("ﾈｺﾞ")
+        << QStringLiteral("1ネm 2ゴm 3ネt 4ゴt 5ネt 6ゴt 7ネt 8ゴt 9ネt 10ゴt");
+    QTest::newRow("練習１ 5 cells, half-width")
+        << 0 << 5 << QStringLiteral("a1bc") << QStringLiteral("1ａm 2１m 3ａt 4１t");
+    QTest::newRow("視写１ half-width small kana and marks")
+        << 4 << 8 << QStringLiteral("ｷｯﾃ｡｣") << QStringLiteral("1キm 2ッm 3テm 4。m 4」m");
 }
 
 void TestPracticePatterns::firstRow()
@@ -274,8 +312,7 @@ void TestPracticePatterns::outlineEndsWithThePass()
     // The next page's header is drawn filled.
     SheetSettings settings;
     settings.TraceStyle = 1;
-    LineList lines;
-    lines.add(Cp932::encode(u"あい"_s));
+    const QList<CellLine> lines{CellLine(Cp932::encode(u"あい"_s), CellLine::Marks::AsText)};
     RandomGenerator random(1);
     PageEngine engine(random);
     RecordingSurface surface;
@@ -326,8 +363,7 @@ void TestPracticePatterns::strokeOrder()
     settings.StrokeOrder = 1;
     settings.TraceStyle = outlineAndFade ? 1 : 0;
     settings.TraceFade = outlineAndFade ? 1 : 0;
-    LineList lines;
-    lines.add(Cp932::encode(u"あい"_s));
+    const QList<CellLine> lines{CellLine(Cp932::encode(u"あい"_s), CellLine::Marks::AsText)};
     RandomGenerator random(1);
     PageEngine engine(random);
     RecordingSurface surface;
@@ -338,6 +374,40 @@ void TestPracticePatterns::strokeOrder()
     QVERIFY(calls[2].startsWith("text 14 36 font=\"" + face.toUtf8() + "\"/10 color="));
     QCOMPARE(surface.state().fontFace, settings.UseFont);
     QVERIFY(surface.state().fallbackFace.isEmpty());
+}
+
+void TestPracticePatterns::charactersCp932Lacks_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::newRow("vertical") << 0;
+    QTest::newRow("horizontal") << 1;
+}
+
+// A character CP932 lacks takes its cell like any other: in the sheet's face when it
+// has it, else in the face that does, named in the trace; "？" when no face has it.
+void TestPracticePatterns::charactersCp932Lacks()
+{
+    QFETCH(int, direction);
+    SheetSettings settings;
+    settings.MakingPattern = 4;
+    settings.FrameNum = frameNum(8);
+    settings.DocDirection = direction;
+    settings.UseFont = direction == 0 ? Cp932::encode(u"@ＭＳ 明朝") : Cp932::encode(u"ＭＳ 明朝");
+    const TextDocument document =
+        TextDocument::fromBytes(u"鷗外\n𠮷野家\n😀か"_s.toUtf8(), TextEncoding::Utf8);
+    FakeFaces faces;
+    RandomGenerator random(1);
+    Worksheet sheet(settings, document.pageLines(), random, {nullptr, &faces});
+    RecordingSurface surface;
+    sheet.drawPage(surface, QSize(320, 441), 0);
+    const PageTrace page{surface.takeLines(), SelectGridGeometry(0, direction, settings.FrameNum,
+                                                                 DrawScale::ForPage(320, 441))};
+    QCOMPARE(page.cells(), (QStringList{u"1:1:鷗:m"_s, u"1:2:外:m"_s, u"2:1:𠮷:m"_s, u"2:2:野:m"_s,
+                                        u"2:3:家:m"_s, u"3:1:？:m"_s, u"3:2:か:m"_s}));
+    const QByteArray names = direction == 0 ? R"( fallback="@Names" )" : R"( fallback="Names" )";
+    for (const QByteArray &call : page.lines) {
+        QCOMPARE(call.contains(names), call.endsWith(u"\"𠮷\""_s.toUtf8()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPracticePatterns)

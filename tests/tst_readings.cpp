@@ -1,3 +1,4 @@
+#include "characters.h"
 #include "hekiraerror.h"
 #include "kanjireadings.h"
 #include "readingsplitter.h"
@@ -48,6 +49,9 @@ private Q_SLOTS:
     void longLines();
     void badDictionary_data();
     void badDictionary();
+
+private:
+    RubyAnnotator m_annotator;
 };
 
 // Before any other test loads the dictionary: it loads at the first line with kanji,
@@ -58,10 +62,10 @@ void TestReadings::initTestCase()
     const QByteArray mecabrc = qgetenv("MECABRC");
     qputenv("HOME", "/nonexistent");
     qputenv("MECABRC", "/nonexistent/mecabrc");
-    QCOMPARE(RubyAnnotator::annotate(u"かなだけ。"_s), u"かなだけ。"_s);
+    QCOMPARE(m_annotator.annotate(u"かなだけ。"_s), u"かなだけ。"_s);
     for (int line = 0; line < 2; ++line) {
         try {
-            RubyAnnotator::annotate(u"漢字"_s);
+            m_annotator.annotate(u"漢字"_s);
             QFAIL("annotated without a dictionary");
         } catch (const HekiraError &error) {
             QVERIFY2(error.message().startsWith(u"MeCab の辞書を読み込めません。"_s),
@@ -74,7 +78,7 @@ void TestReadings::initTestCase()
     } else {
         qputenv("MECABRC", mecabrc);
     }
-    QCOMPARE(RubyAnnotator::annotate(u"漢字"_s), u"｜漢《かん》｜字《じ》"_s);
+    QCOMPARE(m_annotator.annotate(u"漢字"_s), u"｜漢《かん》｜字《じ》"_s);
 }
 
 // School sentences from grade 1 to 6, each checked against MeCab's words and read as
@@ -268,9 +272,9 @@ void TestReadings::sentences()
 {
     QFETCH(QString, line);
     QFETCH(QString, annotated);
-    QCOMPARE(RubyAnnotator::annotate(line), annotated);
+    QCOMPARE(m_annotator.annotate(line), annotated);
     // What comes out reads back as the teacher's marks, unchanged.
-    QCOMPARE(RubyAnnotator::annotate(annotated), annotated);
+    QCOMPARE(m_annotator.annotate(annotated), annotated);
 }
 
 // What teachers type that is no mark stays as typed; the kanji around it still get readings.
@@ -307,7 +311,7 @@ void TestReadings::typedMarks()
 {
     QFETCH(QString, line);
     QFETCH(QString, annotated);
-    QCOMPARE(RubyAnnotator::annotate(line), annotated);
+    QCOMPARE(m_annotator.annotate(line), annotated);
 }
 
 void TestReadings::findMarks_data()
@@ -374,8 +378,7 @@ void TestReadings::split_data()
     QTest::newRow("no split, no fixed reading: spread")
         << u"海老"_s << u"えび"_s << u"｜海老《えび》"_s;
     QTest::newRow("two splits: spread") << u"願出"_s << u"ねがいで"_s << u"｜願出《ねがいで》"_s;
-    QTest::newRow("a fixed reading whole")
-        << u"上手"_s << u"じょうず"_s << u"｜上手《じょうず》"_s;
+    QTest::newRow("a fixed reading whole") << u"上手"_s << u"じょうず"_s << u"｜上手《じょうず》"_s;
     QTest::newRow("a fixed reading before okurigana")
         << u"手伝う"_s << u"てつだう"_s << u"｜手伝《てつだ》う"_s;
     QTest::newRow("a fixed reading in a longer run")
@@ -463,13 +466,13 @@ void TestReadings::longLines_data()
 void TestReadings::longLines()
 {
     QFETCH(QString, line);
-    const QString annotated = RubyAnnotator::annotate(line);
+    const QString annotated = m_annotator.annotate(line);
     QCOMPARE(RubyMarks::withoutMarks(annotated), line);
     for (const RubyMarks::Mark &mark : RubyMarks::find(annotated)) {
         QVERIFY2(hiraganaOnly(mark.reading) && !mark.reading.isEmpty(),
                  qPrintable(mark.reading.toString()));
         QVERIFY(std::all_of(mark.base.begin(), mark.base.end(),
-                            [](QChar c) { return RubyMarks::isKanji(c.unicode()); }));
+                            [](QChar c) { return Characters::isKanji(c.unicode()); }));
     }
 }
 

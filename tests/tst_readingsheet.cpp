@@ -1,7 +1,7 @@
+#include "characters.h"
+#include "fakereadingsource.h"
 #include "pagetrace.h"
 #include "recordingsurface.h"
-#include "rubyline.h"
-#include "rubymarks.h"
 #include "worksheet.h"
 
 #include <QSet>
@@ -11,15 +11,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// "text" as parsed: the reading marks as "first+units:reading", then the text shown.
+// "text" as its cells hold it: the reading marks as "first+cells:reading", then the
+// text shown.
 QString parsed(const QString &line)
 {
-    const RubyLine ruby = RubyLine::parse(Cp932::encode(line));
+    const CellLine cells(Cp932::encode(line), CellLine::Marks::AsReadings);
     QStringList out;
-    for (const RubySpan &span : ruby.spans) {
-        out << u"%1+%2:%3"_s.arg(span.firstUnit).arg(span.units).arg(Cp932::decode(span.reading));
+    for (const CellLine::Reading &r : cells.readings()) {
+        out << u"%1+%2:%3"_s.arg(r.firstCell).arg(r.cells).arg(r.reading);
     }
-    out << Cp932::decode(ruby.text);
+    out << cells.text();
     return out.join(u' ');
 }
 
@@ -81,14 +82,16 @@ void TestReadingSheet::parseMarks_data()
     QTest::newRow("after kana") << u"あの｜山《やま》"_s << u"2+1:やま あの山"_s;
     QTest::newRow("unclosed") << u"｜山《やま"_s << u"｜山《やま"_s;
     QTest::newRow("no base") << u"｜《やま》"_s << u"｜《やま》"_s;
-    QTest::newRow("empty reading: none wanted") << u"｜山《》です"_s << u"山です"_s;
+    QTest::newRow("empty reading: none wanted") << u"｜山《》です"_s << u"0+1: 山です"_s;
     QTest::newRow("kanji run before 《") << u"あの日本《にほん》"_s << u"2+2:にほん あの日本"_s;
     QTest::newRow("bar without reading") << u"｜山です"_s << u"｜山です"_s;
     QTest::newRow("nearest bar") << u"｜山｜川《かわ》"_s << u"2+1:かわ ｜山川"_s;
     QTest::newRow("reading holding a bar") << u"｜山《や｜ま》"_s << u"｜山《や｜ま》"_s;
-    // A base after an odd number of single bytes shares its first unit.
-    QTest::newRow("after one ASCII byte") << u"A｜山《やま》"_s << u"0+2:やま A山"_s;
-    QTest::newRow("odd bases in a row") << u"｜A《え》｜B《び》"_s << u"0+1:え AB"_s;
+    // A half-width character is a cell like any other.
+    QTest::newRow("after one ASCII byte") << u"A｜山《やま》"_s << u"1+1:やま A山"_s;
+    QTest::newRow("half-width bases in a row") << u"｜A《え》｜B《び》"_s << u"0+1:え 1+1:び AB"_s;
+    QTest::newRow("half-width katakana base")
+        << u"｜ｶﾞｯｺｳ《がっこう》"_s << u"0+4:がっこう ｶﾞｯｺｳ"_s;
 }
 
 void TestReadingSheet::parseMarks()
@@ -201,7 +204,16 @@ void TestReadingSheet::dictionaryReadingsBesideTheirKanji()
     settings.UseFont = Cp932::encode(direction == 0 ? u"@ＭＳ 明朝" : u"ＭＳ 明朝");
     settings.Readings = 1;
     RandomGenerator random(1);
-    Worksheet sheet(settings, lineList({line}), 0, random);
+    FakeReadingSource dictionary({{u"今日"_s, u"きょう"_s},
+                                  {u"大"_s, u"おお"_s},
+                                  {u"木"_s, u"き"_s},
+                                  {u"見"_s, u"み"_s},
+                                  {u"学"_s, u"がっ"_s},
+                                  {u"校"_s, u"こう"_s},
+                                  {u"花火"_s, u"はなび"_s},
+                                  {u"東京"_s, u"ひがしきょう"_s}});
+    Worksheet sheet(settings, lineList({line}), 0, random, {&dictionary, nullptr});
+    QCOMPARE(dictionary.calls, 1);
     const DrawScale scale = DrawScale::ForPage(320, 441);
     const GridGeometry g = SelectGridGeometry(1, direction, 6, scale);
     const qint32 rowTop = scale.Scaled(g.GridTop);
@@ -218,7 +230,7 @@ void TestReadingSheet::dictionaryReadingsBesideTheirKanji()
         }
         const QString text = QString::fromUtf8(call.sliced(call.lastIndexOf(" \"") + 2).chopped(1));
         if (y >= rowTop) {
-            if (RubyMarks::isKanji(text.front().unicode())) {
+            if (Characters::isKanji(Characters::codePoint(text, 0))) {
                 kanjiCells.insert(cellOf(x));
             }
             continue;

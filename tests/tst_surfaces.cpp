@@ -68,7 +68,7 @@ QImage drawText(const QByteArray &face, int height, const QString &text, QSize s
     surface.setFontFace(face);
     surface.setFontHeight(height);
     surface.setRubyForms(rubyForms);
-    surface.TextOut(at.x(), at.y(), sjis(text));
+    surface.TextOut(at.x(), at.y(), text);
     return surface.image();
 }
 
@@ -105,7 +105,7 @@ private Q_SLOTS:
     void imageStaysAsTaken();
     void vectorFiguresKeepTheirOrder();
     void pdfPagesKeepTheirFigures();
-    void bytesFormingNoCharacterDrawNothing();
+    void blanksDrawNothing();
     void traceTextStaysOnItsLine_data();
     void traceTextStaysOnItsLine();
 };
@@ -292,7 +292,7 @@ void TestSurfaces::textBackground()
     surface.setFontHeight(height);
     surface.setBrushStyle(brushStyle);
     surface.setBrushColor(Brush);
-    surface.TextOut(at.x(), at.y(), sjis(text));
+    surface.TextOut(at.x(), at.y(), text);
     const QImage image = surface.image();
 
     int brushPixels = 0;
@@ -347,7 +347,7 @@ void TestSurfaces::faceFamily()
     FontFace &resolved = faces.face(sjis(face));
     QCOMPARE(resolved.sizedFont(20).familyName(), family);
     // A vertical face turns every full-width character.
-    QCOMPARE(resolved.glyph(sjis(u"漢"_qs)).turned, vertical);
+    QCOMPARE(resolved.glyph(u"漢").turned, vertical);
     QCOMPARE(FontFaces::family(sjis(face)), family);
     // Widgets naming a Windows face get its stand-in too.
     if (standIn) {
@@ -434,7 +434,7 @@ void TestSurfaces::fallbackFace()
     FontFaces faces;
     FontFace &resolved =
         fallback.isEmpty() ? faces.face(sjis(face)) : faces.face(sjis(face), sjis(fallback));
-    const FontFace::Glyph &glyph = resolved.glyph(sjis(character));
+    const FontFace::Glyph &glyph = resolved.glyph(character);
     QVERIFY(!glyph.fallback);
     QVERIFY(glyph.index != 0);
     QCOMPARE(glyph.face->sizedFont(20).familyName(), family);
@@ -475,8 +475,8 @@ void TestSurfaces::rubyForms()
                                   : faces.face(sjis(face.mid(from)), sjis(fallback.mid(from)));
     };
     FontFace &resolved = resolve(0);
-    const FontFace::Glyph usual = resolved.glyph(sjis(character));
-    const FontFace::Glyph &ruby = resolved.rubyGlyph(sjis(character));
+    const FontFace::Glyph usual = resolved.glyph(character);
+    const FontFace::Glyph &ruby = resolved.rubyGlyph(character);
     QVERIFY(ruby.index != 0);
     QCOMPARE(ruby.index != usual.index, ownForm);
     // Drawn by the same face, in the same place, turned as the usual glyph is.
@@ -484,7 +484,7 @@ void TestSurfaces::rubyForms()
     QCOMPARE(ruby.turned, usual.turned);
     QCOMPARE(ruby.verticalForm, usual.verticalForm);
     // A vertical form stays one in ruby: not the upright ruby form.
-    const quint32 upright = resolve(ruby.turned ? 1 : 0).rubyGlyph(sjis(character)).index;
+    const quint32 upright = resolve(ruby.turned ? 1 : 0).rubyGlyph(character).index;
     QCOMPARE(ruby.index != upright, usual.verticalForm);
 }
 
@@ -608,7 +608,7 @@ void TestSurfaces::outlineDrawsTheEdges()
     surface.setFontFace(sjis(face));
     surface.setFontHeight(120);
     surface.setTextOutline(width);
-    surface.TextOut(10, 10, sjis(character));
+    surface.TextOut(10, 10, character);
     const QImage outlined = surface.image();
 
     const QRect filledInk = inkBounds(filled);
@@ -661,7 +661,7 @@ void TestSurfaces::leanOutlineFollowsTheFullOne()
     constexpr int Cell = 217; // a cell of 20 a line on A4 at 600 dpi
     FontFaces faces;
     FontFace &font = faces.face(sjis(face));
-    const quint32 index = font.glyph(sjis(character)).index;
+    const quint32 index = font.glyph(character).index;
     const QList<QPolygonF> full = font.glyphOutline(Cell, index).toSubpathPolygons();
     const QList<QPolygonF> lean =
         font.glyphOutline(Cell, index, FontFace::Detail::Lean).toSubpathPolygons();
@@ -775,18 +775,20 @@ void TestSurfaces::pdfPagesKeepTheirFigures()
     QCOMPARE(inkBounds(two), QRect());
 }
 
-void TestSurfaces::bytesFormingNoCharacterDrawNothing()
+void TestSurfaces::blanksDrawNothing()
 {
-    // An unassigned pair and a lone byte keep their width but draw no ink.
+    // U+FFFD for bytes that formed no character, and a control character, keep half
+    // a cell each but draw no ink.
+    const QString blanks = u"\uFFFD\uFFFD\u0001"_qs;
     for (const QByteArray &face : {sjis(u"ＭＳ 明朝"_qs), sjis(u"@ＭＳ 明朝"_qs)}) {
         RasterSurface surface(60, 30);
         surface.setFontFace(face);
         surface.setFontHeight(20);
-        surface.TextOut(0, 0, "\x85\x40\xA0");
+        surface.TextOut(0, 0, blanks);
         QVERIFY(inkBounds(surface.image()).isEmpty());
         surface.setBrushStyle(BrushStyle::Solid);
         surface.setBrushColor(Brush);
-        surface.TextOut(0, 0, "\x85\x40\xA0");
+        surface.TextOut(0, 0, blanks);
         const QImage image = surface.image();
         QCOMPARE(pixel(image, {29, 19}), Brush);
         QCOMPARE(pixel(image, {30, 19}), Color(0xFFFFFF));
@@ -795,23 +797,21 @@ void TestSurfaces::bytesFormingNoCharacterDrawNothing()
 
 void TestSurfaces::traceTextStaysOnItsLine_data()
 {
-    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("written");
 
-    QTest::newRow("line breaks") << QByteArray("a\nb\r\nc") << QByteArray(R"("a\nb\r\nc")");
-    QTest::newRow("tab") << QByteArray("a\tb") << QByteArray(R"("a\tb")");
-    QTest::newRow("quote and backslash") << QByteArray(R"(a"b\c)") << QByteArray(R"("a\"b\\c")");
-    QTest::newRow("other controls")
-        << QByteArray("\x01\x1B\x7F", 3) << QByteArray(R"("\x01\x1B\x7F")");
-    QTest::newRow("zero byte") << QByteArray("a\0b", 3) << QByteArray(R"("a\x00b")");
-    QTest::newRow("bytes forming no character")
-        << QByteArray("\x85\x40\xA0") << QByteArray(R"("\x85@\xA0")");
-    QTest::newRow("characters as UTF-8") << sjis(u"月　日ｱ"_qs) << u"\"月　日ｱ\""_qs.toUtf8();
+    QTest::newRow("line breaks") << u"a\nb\r\nc"_qs << QByteArray(R"("a\nb\r\nc")");
+    QTest::newRow("tab") << u"a\tb"_qs << QByteArray(R"("a\tb")");
+    QTest::newRow("quote and backslash") << u"a\"b\\c"_qs << QByteArray(R"("a\"b\\c")");
+    QTest::newRow("other controls") << u"\x01\x1B\x7F"_qs << QByteArray(R"("\x01\x1B\x7F")");
+    QTest::newRow("zero character")
+        << QStringView(u"a\0b", 3).toString() << QByteArray(R"("a\x00b")");
+    QTest::newRow("characters as UTF-8") << u"月　日ｱ𠮷"_qs << u"\"月　日ｱ𠮷\""_qs.toUtf8();
 }
 
 void TestSurfaces::traceTextStaysOnItsLine()
 {
-    QFETCH(QByteArray, text);
+    QFETCH(QString, text);
     QFETCH(QByteArray, written);
     RecordingSurface surface;
     surface.setFontFace("F");

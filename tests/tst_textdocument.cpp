@@ -1,3 +1,4 @@
+#include "cellline.h"
 #include "cp932.h"
 #include "lineoperations.h"
 #include "textdocument.h"
@@ -35,15 +36,6 @@ QList<TextLine> textLines(const QStringList &lines)
         text.append(line == u"\r"_s ? TextLine{QString(), true} : TextLine{line, false});
     }
     return text;
-}
-
-QByteArrayList linesOf(const LineList &list)
-{
-    QByteArrayList lines;
-    for (qsizetype i = 0; i < list.count(); ++i) {
-        lines << list.wholeLine(i);
-    }
-    return lines;
 }
 
 // Bytes as files hold them and as they go wrong: CP932 pairs and lone lead bytes,
@@ -167,21 +159,16 @@ void TestTextDocument::read_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<TextEncoding>("encoding");
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QByteArrayList>("pages");
 
     QTest::newRow("Shift_JIS as it is")
         << QByteArray("\xED\x40\x82 a\n\rb") << TextEncoding::ShiftJis
-        << QStringList{u"纊\uFFFD a"_s, QString(), u"b"_s}
-        << QByteArrayList{"\xED\x40\x82 a", "", "b"};
+        << QStringList{u"纊\uFFFD a"_s, QString(), u"b"_s};
     QTest::newRow("UTF-8 as CP932") << utf8(u"ねこ\r\nカフェ ｶﾌｪ") << TextEncoding::Utf8
-                                    << QStringList{u"ねこ"_s, u"カフェ ｶﾌｪ"_s}
-                                    << QByteArrayList{sjis(u"ねこ"), sjis(u"カフェ ｶﾌｪ")};
+                                    << QStringList{u"ねこ"_s, u"カフェ ｶﾌｪ"_s};
     QTest::newRow("stand-ins on pages")
-        << utf8(u"😀〜𠮷あ") << TextEncoding::Utf8 << QStringList{u"😀〜𠮷あ"_s}
-        << QByteArrayList{QByteArray("\x81\x48\x81\x60\x81\x48\x82\xA0")};
+        << utf8(u"😀〜𠮷あ") << TextEncoding::Utf8 << QStringList{u"😀〜𠮷あ"_s};
     QTest::newRow("invalid UTF-8") << QByteArray("a\xFF\xE3\x81") << TextEncoding::Utf8
-                                   << QStringList{u"a\uFFFD\uFFFD\uFFFD"_s}
-                                   << QByteArrayList{QByteArray("a\x81\x48\x81\x48\x81\x48")};
+                                   << QStringList{u"a\uFFFD\uFFFD\uFFFD"_s};
 }
 
 void TestTextDocument::read()
@@ -189,7 +176,6 @@ void TestTextDocument::read()
     QFETCH(QByteArray, bytes);
     QFETCH(TextEncoding, encoding);
     QFETCH(QStringList, texts);
-    QFETCH(QByteArrayList, pages);
 
     const TextDocument document = TextDocument::fromBytes(bytes, encoding);
     QStringList shown;
@@ -198,8 +184,14 @@ void TestTextDocument::read()
         shown << line.text;
     }
     QCOMPARE(shown, texts);
-    QCOMPARE(linesOf(document.pageLines()), pages);
-    QCOMPARE(document.lines().count(), pages.size());
+    // The pages draw the characters the editor shows, one a cell.
+    const LineList pages = document.pageLines();
+    QStringList drawn;
+    for (qsizetype i = 0; i < pages.count(); ++i) {
+        drawn << CellLine(pages.line(i), CellLine::Marks::AsText, pages.standIns()).text();
+    }
+    QCOMPARE(drawn, texts);
+    QCOMPARE(document.lines().count(), texts.size());
 }
 
 void TestTextDocument::detect_data()
@@ -401,7 +393,9 @@ void TestTextDocument::standInsAvoidUserDefinedCharacters()
     TextDocument document = TextDocument::fromBytes(utf8(u"\uE000😀\uE002"), TextEncoding::Utf8);
     const QByteArray emoji = document.lines().wholeLine(0).sliced(2, 2);
     QVERIFY(emoji != QByteArray("\xF0\x40") && emoji != QByteArray("\xF0\x42"));
-    QCOMPARE(document.pageLines().wholeLine(0), QByteArray("\xF0\x40\x81\x48\xF0\x42"));
+    const LineList pages = document.pageLines();
+    QCOMPARE(CellLine(pages.line(0), CellLine::Marks::AsText, pages.standIns()).text(),
+             u"\uE000😀\uE002"_s);
 
     // Typed, the user-defined character that stands in for the emoji is one of its own.
     const QString standIn = Cp932::decode(emoji);

@@ -976,7 +976,9 @@ void TestTMain::previewAtTheScreensPixels()
     RasterSurface drawn(page.width(), page.height());
     SheetSettings settings = window.main.sheetSettings();
     engine.MakePrint(drawn, page.width(), page.height(), settings,
-                     LineList({Cp932::encode(u"あ"), Cp932::encode(u"ぃ"), Cp932::encode(u"い")}),
+                     {CellLine(Cp932::encode(u"あ"), CellLine::Marks::AsText),
+                      CellLine(Cp932::encode(u"ぃ"), CellLine::Marks::AsText),
+                      CellLine(Cp932::encode(u"い"), CellLine::Marks::AsText)},
                      window.main.pageState());
     QImage expected = drawn.image();
     expected.setDevicePixelRatio(ratio);
@@ -1230,11 +1232,13 @@ void TestTMain::saveAsUtf8()
 void TestTMain::windowAndCommandLineAgree()
 {
     // The same text, options and operations give the same lines and the same pages
-    // in the window and on the command line; blank lines survive a re-wrap in both.
+    // in the window and on the command line; blank lines survive a re-wrap in both,
+    // which counts half-width characters, a character CP932 lacks and a mark's base
+    // as the cells they fill.
     QTemporaryDir dir;
     QFile text(dir.filePath(u"lines.txt"_s));
     QVERIFY(text.open(QIODevice::WriteOnly));
-    text.write(Cp932::encode(u"あいうえおかきく\r\nけこ\r\n") + "\xED\x40\x82\r\n");
+    text.write(u"あいうえおかきく\r\nけこ\r\n3びきのﾌﾞﾀ abc\r\n𠮷野｜家《いえ》\r\n"_s.toUtf8());
     text.close();
 
     Window window;
@@ -1262,8 +1266,9 @@ void TestTMain::windowAndCommandLineAgree()
     QFile cliLines(dir.filePath(u"cli.txt"_s));
     QVERIFY(windowLines.open(QIODevice::ReadOnly) && cliLines.open(QIODevice::ReadOnly));
     const QByteArray lines = windowLines.readAll();
-    QCOMPARE(lines.count("\r\n"),
-             7); // あいうえ, おかきく, blank, けこ, blank, 纊 and a stray byte, blank
+    // あいうえ, おかきく, blank, けこ, blank, 3びきの, ﾌﾞﾀ a, bc, blank, 𠮷野｜家《いえ》, blank
+    QCOMPARE(lines.count("\r\n"), 11);
+    QVERIFY(lines.contains(u"\r\nﾌﾞﾀ a\r\nbc\r\n"_s.toUtf8()));
     QCOMPARE(cliLines.readAll(), lines);
 
     QByteArrayList windowPages;
@@ -1271,7 +1276,7 @@ void TestTMain::windowAndCommandLineAgree()
         QCOMPARE(job.pages.size(), 1);
         windowPages << "page 320 441 1" << job.pages[0];
     }
-    QCOMPARE(window.printer.jobs.size(), 2); // 7 lines, 5 a page
+    QCOMPARE(window.printer.jobs.size(), 3); // 11 lines, 5 a page
     QByteArrayList cliPages = cli.readAllStandardOutput().split('\n');
     cliPages.removeLast();
     QCOMPARE(cliPages, windowPages);
@@ -1308,8 +1313,7 @@ void TestTMain::clearAfterMultiPagePreview()
     PageEngine engine(random);
     RasterSurface empty(page.width(), page.height());
     SheetSettings settings = window.main.sheetSettings();
-    engine.MakePrint(empty, page.width(), page.height(), settings, LineList(),
-                     window.main.pageState());
+    engine.MakePrint(empty, page.width(), page.height(), settings, {}, window.main.pageState());
     QCOMPARE(page, empty.image());
     // The box shows that blank page, every pixel of it drawn afresh.
     QImage turned(page.height(), page.width(), QImage::Format_RGB32);

@@ -23,12 +23,6 @@ struct Mark {
     bool operator==(const Mark &other) const = default;
 };
 
-/// Whether a character is a kanji for reading marks: an ideograph, or 々, which
-/// repeats the one before it.
-bool isKanji(char32_t c);
-/// Whether the text holds a kanji.
-bool hasKanji(QStringView text);
-
 /// The marks of a line, in order, none inside another. A 《 opens a reading only
 /// when a 》 closes it before any other 《 or ｜. Its base is the text after the
 /// nearest ｜ before it with no 《 or 》 between, or else the run of kanji right

@@ -1,37 +1,16 @@
 #include "rubymarks.h"
 
-#include <algorithm>
-#include <array>
+#include "characters.h"
 
 namespace {
-
-struct CodeRange {
-    char32_t first;
-    char32_t last;
-};
-
-constexpr std::array<CodeRange, 6> KanjiRanges{{
-    {0x3005, 0x3005},   // 々
-    {0x3400, 0x4DBF},   // CJK Unified Ideographs Extension A
-    {0x4E00, 0x9FFF},   // CJK Unified Ideographs
-    {0xF900, 0xFAFF},   // CJK Compatibility Ideographs
-    {0x20000, 0x2FA1F}, // Extensions B to F, Compatibility Ideographs Supplement
-    {0x30000, 0x323AF}, // Extensions G and H
-}};
 
 // Where the run of kanji ending at `end` starts, not before `limit`.
 qsizetype kanjiRunStart(QStringView line, qsizetype limit, qsizetype end)
 {
     qsizetype start = end;
     while (start > limit) {
-        qsizetype previous = start - 1;
-        char32_t c = line[previous].unicode();
-        if (line[previous].isLowSurrogate() && previous > limit &&
-            line[previous - 1].isHighSurrogate()) {
-            --previous;
-            c = QChar::surrogateToUcs4(line[previous], line[start - 1]);
-        }
-        if (!RubyMarks::isKanji(c)) {
+        const qsizetype previous = qMax(limit, Characters::codePointBefore(line, start));
+        if (!Characters::isKanji(Characters::codePoint(line, previous))) {
             break;
         }
         start = previous;
@@ -40,25 +19,6 @@ qsizetype kanjiRunStart(QStringView line, qsizetype limit, qsizetype end)
 }
 
 } // namespace
-
-bool RubyMarks::isKanji(char32_t c)
-{
-    return std::ranges::any_of(
-        KanjiRanges, [c](const CodeRange &range) { return c >= range.first && c <= range.last; });
-}
-
-bool RubyMarks::hasKanji(QStringView text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        if (isKanji(pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode())) {
-            return true;
-        }
-        i += pair ? 1 : 0;
-    }
-    return false;
-}
 
 QList<RubyMarks::Mark> RubyMarks::find(QStringView line)
 {
