@@ -28,22 +28,6 @@ bool isOneOf(QStringView unit, const auto &set)
     return std::ranges::find(set, unit) != set.end();
 }
 
-// The colour of cell `cell` of `cells` in a fading pass: each of red, green and
-// blue a step nearer the limit per cell, in whole steps of equal size.
-Color fadedColor(Color first, qint32 cell, qint32 cells)
-{
-    if (cells <= 1) {
-        return first;
-    }
-    Color faded = 0;
-    for (int shift : {0, 8, 16}) {
-        const qint32 from = qint32((first >> shift) & 0xFF);
-        const qint32 to = qMax(from, qint32((FadeLimit >> shift) & 0xFF));
-        faded |= Color(from + (to - from) * cell / (cells - 1)) << shift;
-    }
-    return faded;
-}
-
 // Unit `unit` (0-based) of the pass, as drawn.
 QStringView unitText(const PlacementPass &pass, qint32 unit)
 {
@@ -130,7 +114,7 @@ void drawReadings(DrawingSurface &surface, const PageLayout &layout, const Place
             surface.setFontHeight(pitch);
             if (pass.fade) {
                 surface.setFontColor(
-                    fadedColor(pass.color, slots[first] - pass.StartCell, fadeCells));
+                    FadedColor(pass.color, slots[first] - pass.StartCell, fadeCells));
             }
             for (qint32 c = 0; c < count; ++c) {
                 drawCharacter(surface, pass.faces, left + c * pitch, top, characters[c]);
@@ -142,6 +126,20 @@ void drawReadings(DrawingSurface &surface, const PageLayout &layout, const Place
 }
 
 } // namespace
+
+Color FadedColor(Color first, qint32 cell, qint32 cells)
+{
+    if (cells <= 1) {
+        return first;
+    }
+    Color faded = 0;
+    for (int shift : {0, 8, 16}) {
+        const qint32 from = qint32((first >> shift) & 0xFF);
+        const qint32 to = qMax(from, qint32((FadeLimit >> shift) & 0xFF));
+        faded |= Color(from + (to - from) * cell / (cells - 1)) << shift;
+    }
+    return faded;
+}
 
 UnitClass ClassifyUnit(QStringView unit, QStringView previousUnit)
 {
@@ -191,7 +189,7 @@ void DrawPass(DrawingSurface &surface, const PageLayout &layout, int direction,
             continue;
         }
         if (pass.fade && unitClass != UnitClass::MergedBracket) {
-            surface.setFontColor(fadedColor(pass.color, i - 1 - mergeCount, fadeCells));
+            surface.setFontColor(FadedColor(pass.color, i - 1 - mergeCount, fadeCells));
         }
         switch (unitClass) {
         case UnitClass::MergedBracket:

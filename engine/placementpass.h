@@ -39,6 +39,10 @@ struct PlacementPass {
 /// The lightest a fading pass gets, in each of red, green and blue: still seen on paper.
 inline constexpr Color FadeLimit = 0xF0F0F0;
 
+/// The colour of cell `cell` (0-based) of `cells` in a fading run: each of red,
+/// green and blue a step nearer FadeLimit per cell, in whole steps of equal size.
+Color FadedColor(Color first, qint32 cell, qint32 cells);
+
 /// How a unit sits in its cell; the first class that matches decides.
 enum class UnitClass {
     MergedBracket, ///< 」 right after 。: drawn into the full stop's cell

@@ -1,12 +1,20 @@
 #include "worksheet.h"
 
 #include "characters.h"
+#include "drillpage.h"
+#include "drillsource.h"
 #include "gridgeometry.h"
+#include "hekiraerror.h"
+#include "kana.h"
 #include "optionrules.h"
 #include "pageoutput.h"
 #include "readingsource.h"
 
+#include <QSet>
+
 namespace {
+
+using namespace Qt::StringLiterals;
 
 // Each line as its cells; with readings on, the marks as readings, and the
 // source's readings on the kanji the teacher left unmarked.
@@ -32,12 +40,53 @@ QList<CellLine> cellLines(const SheetSettings &settings, const LineList &lines,
     return cells;
 }
 
+// Kanji and kana: what a drill has bands for.
+bool drilled(QStringView character)
+{
+    if (character.size() != Characters::codePointLength(character, 0)) {
+        return false;
+    }
+    const char32_t c = Characters::codePoint(character, 0);
+    return (Characters::isKanji(c) && c != U'々') ||
+           (character.size() == 1 &&
+            (Kana::isHiragana(character[0]) || Kana::hiragana(character[0]) != character[0]));
+}
+
+// The kanji and kana of the lines, each once, in the order they first appear.
+QList<DrillEntry> drillEntries(const SheetSettings &settings, const QList<CellLine> &lines,
+                               DrillSource *source)
+{
+    if (settings.SheetKind != 1) {
+        return {};
+    }
+    if (!source) {
+        throw HekiraError(u"漢字ドリルを作れません: 筆順のデータがありません。"_s);
+    }
+    QList<DrillEntry> entries;
+    QSet<QStringView> seen;
+    for (const CellLine &line : lines) {
+        for (qint32 i = 0; i < line.cellCount(); ++i) {
+            const QStringView character = line.drawn(i);
+            if (!drilled(character) || seen.contains(character)) {
+                continue;
+            }
+            seen.insert(character);
+            if (std::optional<DrillEntry> entry =
+                    source->entry(Characters::codePoint(character, 0))) {
+                entries.append(std::move(*entry));
+            }
+        }
+    }
+    return entries;
+}
+
 } // namespace
 
 Worksheet::Worksheet(const SheetSettings &settings, const LineList &lines, qint32 linesPerPage,
                      RandomGenerator &random, SheetServices services)
     : m_settings(settleOptions(settings).settings),
-      m_lines(cellLines(m_settings, lines, services.readings)), m_faces(services.faces),
+      m_lines(cellLines(m_settings, lines, services.readings)),
+      m_drill(drillEntries(m_settings, m_lines, services.drill)), m_faces(services.faces),
       m_linesPerPage(linesPerPage), m_random(random), m_engine(random, services.faces)
 {
 }
@@ -70,6 +119,9 @@ qint32 Worksheet::questionPages() const
 
 qint32 Worksheet::pageCount() const
 {
+    if (m_settings.SheetKind == 1) {
+        return DrillPage::pageCount(m_drill.size());
+    }
     const bool answers = m_settings.ReadingTest == 1 && m_settings.Answers == 1;
     return static_cast<qint32>(
         qMin<qint64>(qint64(questionPages()) * (answers ? 2 : 1), INT32_MAX));
@@ -89,6 +141,11 @@ qint32 Worksheet::pageTop(qint32 page) const
 
 void Worksheet::drawPage(DrawingSurface &surface, QSize size, qint32 page)
 {
+    if (m_settings.SheetKind == 1) {
+        DrillPage::draw(surface, DrawScale::ForPage(size.width(), size.height()), m_settings,
+                        m_drill, page);
+        return;
+    }
     PageState state;
     state.LinesPerPage = m_linesPerPage;
     state.PageTop = pageTop(page);

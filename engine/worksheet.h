@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cellline.h"
+#include "drillentry.h"
 #include "linelist.h"
 #include "pageengine.h"
 #include "sheetsettings.h"
@@ -9,6 +10,7 @@
 #include <optional>
 
 class CharacterFaces;
+class DrillSource;
 class PageOutput;
 class RandomGenerator;
 class ReadingSource;
@@ -20,6 +22,8 @@ struct SheetServices {
     ReadingSource *readings = nullptr;
     /// The faces of characters CP932 cannot hold; without it the sheet's face draws them.
     CharacterFaces *faces = nullptr;
+    /// What a kanji drill shows of each character; a drill without it cannot be made.
+    DrillSource *drill = nullptr;
 };
 
 /// A worksheet: the lines, a snapshot of the sheet options and the page step,
@@ -31,7 +35,8 @@ public:
     /// before any is known, when the text is one page. Each line is cut into its
     /// cells once, here; with readings on, the reading marks are readings and the
     /// reading source gives the kanji without one theirs (throws HekiraError when
-    /// it cannot be read).
+    /// it cannot be read). A drill takes the kanji and kana of the lines, each once,
+    /// that the drill source has (throws HekiraError when it has none at all).
     Worksheet(const SheetSettings &settings, const LineList &lines, qint32 linesPerPage,
               RandomGenerator &random, SheetServices services = {});
     /// Paged as its own options say.
@@ -45,7 +50,8 @@ public:
     qint32 linesPerPage() const { return m_linesPerPage; }
     qint32 lineCount() const;
     /// Pages the lines fill; an empty text is still one sheet. A reading test
-    /// with answers has twice as many: the answer pages follow the questions.
+    /// with answers has twice as many: the answer pages follow the questions. A
+    /// drill has a band for each of its characters.
     qint32 pageCount() const;
     /// The first line of a page (0-based); an answer page has its question's.
     qint32 pageTop(qint32 page) const;
@@ -67,6 +73,7 @@ private:
 
     SheetSettings m_settings;
     QList<CellLine> m_lines;
+    QList<DrillEntry> m_drill; ///< a drill's characters, in the order they first appear
     CharacterFaces *m_faces;
     qint32 m_linesPerPage;
     RandomGenerator &m_random;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,6 +32,17 @@ constexpr std::array<KunListed, 13> KunListedKanji{{
     {U'梨', u"なし"},
     {U'株', u"かぶ"},
     {U'届', u"とどける"},
+}};
+
+// Kanji that share reading and stroke count, in the order the published lists give
+// them: nothing the dictionary holds decides these.
+constexpr std::array<std::u16string_view, 6> ListedTies{{
+    u"回会",
+    u"記帰",
+    u"研県",
+    u"泉洗染",
+    u"討党",
+    u"背肺",
 }};
 
 // The order of the marks on a kana of the same sound.
@@ -67,6 +79,21 @@ const KunListed *kunListed(char32_t kanji)
 {
     const auto found = std::ranges::find(KunListedKanji, kanji, &KunListed::kanji);
     return found == KunListedKanji.end() ? nullptr : &*found;
+}
+
+// Where a kanji stands among kanji of the same reading and strokes: one of a listed tie
+// at the tie's lowest code point, in the tie's order; any other at its own code point.
+// Each kanji has one place, so the order holds across grades too (島 lies between 党
+// and 討 by code point and stands after both).
+std::pair<char32_t, std::size_t> tiePlace(char32_t kanji)
+{
+    for (const std::u16string_view tie : ListedTies) {
+        const std::size_t at = kanji > 0xFFFF ? tie.npos : tie.find(char16_t(kanji));
+        if (at != tie.npos) {
+            return {*std::ranges::min_element(tie), at};
+        }
+    }
+    return {kanji, 0};
 }
 
 bool placedByKun(const SchoolKanji &kanji)
@@ -125,7 +152,7 @@ bool GradeOrder::before(const SchoolKanji &first, const SchoolKanji &second)
     if (first.strokes != second.strokes) {
         return first.strokes < second.strokes;
     }
-    return first.literal < second.literal;
+    return tiePlace(first.literal) < tiePlace(second.literal);
 }
 
 void GradeOrder::sort(QList<SchoolKanji> &kanji)

@@ -16,7 +16,9 @@
 /// and small kana as large ones first (か が かい), then position by position
 /// plain before small before voiced before semi-voiced (は ば ぱ). On equal
 /// readings an on-reading comes before a kun-reading (最 before 埼), then fewer
-/// strokes before more (汽 before 記), then the lower code point.
+/// strokes before more (汽 before 記); kanji that still tie stand as the published
+/// lists have them (回 before 会), any others by the lower code point, a listed tie
+/// together at its lowest one.
 namespace GradeOrder {
 
 /// The reading a kanji is placed by, in hiragana.

@@ -75,6 +75,9 @@ std::optional<SchoolKanji> readCharacter(QXmlStreamReader &xml, int lastGrade)
             kanji.onReadings << elementText(xml);
         } else if (name == "reading"_L1 && type == "ja_kun"_L1) {
             kanji.kunReadings << elementText(xml);
+        } else if (name == "meaning"_L1 && !attributes.hasAttribute("m_lang"_L1)) {
+            // English meanings carry no language; the others do (m_lang="fr").
+            kanji.meanings << elementText(xml);
         }
     }
     if (kanji.grade < SchoolKanji::FirstGrade || kanji.grade > lastGrade) {

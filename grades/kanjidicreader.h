@@ -10,7 +10,7 @@
 /// KANJIDIC2, the XML kanji dictionary of the Electronic Dictionary Research and
 /// Development Group. Only the build reads it, to make the program's grade table
 /// and, with every graded kanji (up to SchoolKanji::LastKanjidicGrade), its table
-/// of kanji readings.
+/// of kanji readings and the drill's meanings.
 namespace KanjidicReader {
 
 /// The kanji of grades 1 to lastGrade of a gzip-compressed KANJIDIC2 file, in the

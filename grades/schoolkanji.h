@@ -15,6 +15,7 @@ struct SchoolKanji {
     int strokes = 0;         ///< the accepted stroke count
     QStringList onReadings;  ///< in katakana, in the dictionary's order
     QStringList kunReadings; ///< in hiragana, okurigana after ".", affixes marked "-"
+    QStringList meanings;    ///< in English, in the dictionary's order
 
     bool operator==(const SchoolKanji &) const = default;
 };

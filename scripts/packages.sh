@@ -10,7 +10,12 @@ hekira_build_packages=(
   kanjidic-xml zlib1g-dev
   # kanji readings: MeCab with the IPA dictionary
   libmecab-dev mecab-ipadic-utf8
+  # the drill's example words, compiled in at build time
+  edict
 )
+# scripts/kanjivg.sh fetches the stroke order data with npm; Debian's only where no
+# npm is installed, since another Node.js may bring its own.
+hekira_kanjivg_packages=(npm)
 # scripts/test builds the benchmarks too, so that they keep compiling.
 hekira_test_packages=(
   libbenchmark-dev

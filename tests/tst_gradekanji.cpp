@@ -52,22 +52,19 @@ private Q_SLOTS:
     void noSuchGrade();
 };
 
-// The lists of the school allocation of 2020, as published. Where kanji share reading
-// and stroke count the lists follow no rule the dictionary holds; the table has them
-// by code point, and "differences" gives those runs as "list>table".
+// The lists of the school allocation of 2020, as published, ties of reading and
+// stroke count (回会, 泉洗染) included.
 void TestGradeKanji::gradeLists_data()
 {
     QTest::addColumn<int>("grade");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("list");
-    QTest::addColumn<QString>("differences");
 
     QTest::newRow("grade 1") << 1 << 80
                              << u"一右雨円王音下火花貝学気九休玉金空月犬見"
                                 u"五口校左三山子四糸字耳七車手十出女小上森"
                                 u"人水正生青夕石赤千川先早草足村大男竹中虫"
-                                u"町天田土二日入年白八百文木本名目立力林六"_s
-                             << QString();
+                                u"町天田土二日入年白八百文木本名目立力林六"_s;
     QTest::newRow("grade 2") << 2 << 160
                              << u"引羽雲園遠何科夏家歌画回会海絵外角楽活間"
                                 u"丸岩顔汽記帰弓牛魚京強教近兄形計元言原戸"
@@ -76,8 +73,7 @@ void TestGradeKanji::gradeLists_data()
                                 u"場色食心新親図数西声星晴切雪船線前組走多"
                                 u"太体台地池知茶昼長鳥朝直通弟店点電刀冬当"
                                 u"東答頭同道読内南肉馬売買麦半番父風分聞米"
-                                u"歩母方北毎妹万明鳴毛門夜野友用曜来里理話"_s
-                             << u"回会>会回 記帰>帰記"_s;
+                                u"歩母方北毎妹万明鳴毛門夜野友用曜来里理話"_s;
     QTest::newRow("grade 3") << 3 << 200
                              << u"悪安暗医委意育員院飲運泳駅央横屋温化荷界"
                                 u"開階寒感漢館岸起期客究急級宮球去橋業曲局"
@@ -88,8 +84,7 @@ void TestGradeKanji::gradeLists_data()
                                 u"炭短談着注柱丁帳調追定庭笛鉄転都度投豆島"
                                 u"湯登等動童農波配倍箱畑発反坂板皮悲美鼻筆"
                                 u"氷表秒病品負部服福物平返勉放味命面問役薬"
-                                u"由油有遊予羊洋葉陽様落流旅両緑礼列練路和"_s
-                             << u"研県>県研"_s;
+                                u"由油有遊予羊洋葉陽様落流旅両緑礼列練路和"_s;
     QTest::newRow("grade 4") << 4 << 202
                              << u"愛案以衣位茨印英栄媛塩岡億加果貨課芽賀改"
                                 u"械害街各覚潟完官管関観願岐希季旗器機議求"
@@ -101,8 +96,7 @@ void TestGradeKanji::gradeLists_data()
                                 u"典伝徒努灯働特徳栃奈梨熱念敗梅博阪飯飛必"
                                 u"票標不夫付府阜富副兵別辺変便包法望牧末満"
                                 u"未民無約勇要養浴利陸良料量輪類令冷例連老"
-                                u"労録"_s
-                             << QString();
+                                u"労録"_s;
     QTest::newRow("grade 5") << 5 << 193
                              << u"圧囲移因永営衛易益液演応往桜可仮価河過快"
                                 u"解格確額刊幹慣眼紀基寄規喜技義逆久旧救居"
@@ -113,8 +107,7 @@ void TestGradeKanji::gradeLists_data()
                                 u"設絶祖素総造像増則測属率損貸態団断築貯張"
                                 u"停提程適統堂銅導得毒独任燃能破犯判版比肥"
                                 u"非費備評貧布婦武復複仏粉編弁保墓報豊防貿"
-                                u"暴脈務夢迷綿輸余容略留領歴"_s
-                             << QString();
+                                u"暴脈務夢迷綿輸余容略留領歴"_s;
     QTest::newRow("grade 6") << 6 << 191
                              << u"胃異遺域宇映延沿恩我灰拡革閣割株干巻看簡"
                                 u"危机揮貴疑吸供胸郷勤筋系敬警劇激穴券絹権"
@@ -125,8 +118,7 @@ void TestGradeKanji::gradeLists_data()
                                 u"宅担探誕段暖値宙忠著庁頂腸潮賃痛敵展討党"
                                 u"糖届難乳認納脳派拝背肺俳班晩否批秘俵腹奮"
                                 u"並陛閉片補暮宝訪亡忘棒枚幕密盟模訳郵優預"
-                                u"幼欲翌乱卵覧裏律臨朗論"_s
-                             << u"泉洗染>染泉洗 討党>党討 背肺>肺背"_s;
+                                u"幼欲翌乱卵覧裏律臨朗論"_s;
 }
 
 void TestGradeKanji::gradeLists()
@@ -134,15 +126,8 @@ void TestGradeKanji::gradeLists()
     QFETCH(int, grade);
     QFETCH(int, count);
     QFETCH(QString, list);
-    QFETCH(QString, differences);
     const QStringView table = GradeKanji::kanji(grade);
-    QCOMPARE(table.size(), count);
-    QCOMPARE(table.first(), list.front());
-    for (const QString &difference : differences.split(u' ', Qt::SkipEmptyParts)) {
-        const QStringList runs = difference.split(u'>');
-        QCOMPARE(list.count(runs[0]), 1);
-        list.replace(runs[0], runs[1]);
-    }
+    QCOMPARE(list.size(), count);
     QCOMPARE(table.toString(), list);
 }
 
@@ -180,6 +165,11 @@ void TestGradeKanji::order_data()
     QTest::newRow("voiced before semi-voiced") << u"場 12 バ"_s << u"八 2 パ"_s;
     QTest::newRow("on before kun of the same sound") << u"最 12 サイ"_s << u"埼 11 キ さき,さい"_s;
     QTest::newRow("fewer strokes") << u"汽 7 キ"_s << u"記 10 キ"_s;
+    QTest::newRow("a tie as the lists have it") << u"回 6 カイ"_s << u"会 6 カイ"_s;
+    QTest::newRow("the lists' tie of three") << u"洗 9 セン"_s << u"染 9 セン"_s;
+    // 島 lies between 党 and 討 by code point: it stands after the tie as a whole.
+    QTest::newRow("a tie before another kanji") << u"討 10 トウ"_s << u"島 10 トウ しま"_s;
+    QTest::newRow("the tie's second too") << u"党 10 トウ"_s << u"島 10 トウ しま"_s;
     QTest::newRow("then the code point") << u"千 3 セン"_s << u"川 3 セン"_s;
 }
 
@@ -206,14 +196,16 @@ void TestGradeKanji::readsKanjidic()
                  "<reading r_type=\"pinyin\">xue2</reading>"
                  "<reading r_type=\"ja_on\">ガク</reading>"
                  "<reading r_type=\"ja_kun\">まな.ぶ</reading>"
-                 "<meaning>study</meaning></rmgroup>"
+                 "<meaning>study</meaning><meaning m_lang=\"fr\">étude</meaning>"
+                 "<meaning>learning</meaning></rmgroup>"
                  "<nanori>さと</nanori></reading_meaning></character>\n"
                  "<character><literal>亜</literal>"
                  "<misc><grade>8</grade><stroke_count>7</stroke_count></misc>"
                  "</character>\n"
                  "<character><literal>丂</literal>"
                  "<misc><stroke_count>2</stroke_count></misc></character>\n"_s.toUtf8());
-    const SchoolKanji expected{U'学', 1, 8, {u"ガク"_s}, {u"まな.ぶ"_s}};
+    const SchoolKanji expected{
+        U'学', 1, 8, {u"ガク"_s}, {u"まな.ぶ"_s}, {u"study"_s, u"learning"_s}};
     QCOMPARE(KanjidicReader::read(xml), QList<SchoolKanji>{expected});
 }
 
@@ -234,8 +226,9 @@ void TestGradeKanji::readsEveryGrade()
                  "<character><literal>凜</literal>"
                  "<misc><grade>10</grade><stroke_count>15</stroke_count></misc>"
                  "</character>\n"_s.toUtf8());
-    const QList<SchoolKanji> expected{
-        {U'亜', 8, 7, {u"ア"_s}, {}}, {U'𠮟', 8, 5, {}, {u"しか.る"_s}}, {U'凜', 10, 15, {}, {}}};
+    const QList<SchoolKanji> expected{{U'亜', 8, 7, {u"ア"_s}, {}, {}},
+                                      {U'𠮟', 8, 5, {}, {u"しか.る"_s}, {}},
+                                      {U'凜', 10, 15, {}, {}, {}}};
     QCOMPARE(KanjidicReader::read(xml, SchoolKanji::LastKanjidicGrade), expected);
     QVERIFY(KanjidicReader::read(xml).isEmpty());
 }

@@ -1,0 +1,367 @@
+#include "drillpage.h"
+
+#include "characters.h"
+#include "facenames.h"
+#include "facetoggle.h"
+#include "gridframe.h"
+#include "pageheader.h"
+#include "placementpass.h"
+
+#include <array>
+
+namespace {
+
+constexpr Color Black = 0x000000;
+constexpr Color White = 0xFFFFFF;
+constexpr Color RuleGrey = 0x909090; // panel boxes and the rule between bands
+constexpr Color WordGrey = 0x606060; // the other characters of an example word
+
+// A part of a band, in reference units from the band's top-left corner.
+struct Box {
+    qint32 left;
+    qint32 top;
+    qint32 width;
+    qint32 height;
+};
+
+constexpr qint32 BandLeft = 14;
+constexpr qint32 BandWidth = 292;
+constexpr qint32 FirstBandTop = 52;
+constexpr qint32 BandPitch = 92;
+constexpr qint32 RuleBelow = 89; // the rule under a band, from its top
+
+constexpr Box ModelBox{0, 0, 40, 40};
+constexpr Box InfoBox{44, 0, 56, 40};
+constexpr Box PanelBox{104, 0, 188, 40};
+constexpr Box WordBox{0, 46, 148, 40};
+constexpr Box PracticeBox{152, 46, 140, 35};
+constexpr qint32 PracticeCells = 4;
+constexpr qint32 TraceCells = 2;
+
+// Panels as large as the strokes allow in two rows; the numbers a quarter of a
+// panel high, never under 4 units (2.6 mm on A4).
+constexpr std::array<qint32, 3> PanelSizes{18, 16, 14};
+constexpr qint32 PanelGap = 2;
+constexpr qint32 PanelRows = 2;
+constexpr qint32 SmallestNumber = 4;
+// The strokes twice KanjiVG's pen, bold enough to read in a small panel.
+constexpr qreal StrokeWidth = 6;
+
+// The readings as large as fits the box.
+constexpr std::array<qint32, 4> InfoHeights{7, 6, 5, 4};
+constexpr qint32 WordHeight = 12;
+constexpr qint32 RubyHeight = 6;
+constexpr qint32 WordGap = 4;
+
+constexpr qint32 PageNumberTop = 428;
+constexpr qint32 PageNumberHeight = 8;
+
+constexpr QStringView OnLabel = u"音";
+constexpr QStringView KunLabel = u"訓";
+constexpr QStringView Separator = u"、";
+constexpr QStringView StrokesUnit = u"画";
+
+// The characters of a text, each as characterLength delimits it.
+QList<QStringView> charactersOf(QStringView text)
+{
+    QList<QStringView> characters;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = Characters::characterLength(text, i);
+        characters.append(text.sliced(i, length));
+        i += length;
+    }
+    return characters;
+}
+
+QString fullWidthNumber(qint64 number)
+{
+    QString text;
+    for (const QChar digit : QString::number(number)) {
+        text += Characters::fullWidth(QStringView(&digit, 1));
+    }
+    return text;
+}
+
+// A kun-reading as a school prints it: the okurigana after a hyphen (い‐きる).
+QString kunAsPrinted(QString reading)
+{
+    return reading.replace(u'-', u'‐');
+}
+
+// Draws one band's parts; positions in reference units, turned into pixels here.
+class Band {
+public:
+    Band(DrawingSurface &surface, const DrawScale &scale, const SheetSettings &settings, qint32 top)
+        : m_surface(surface), m_scale(scale), m_settings(settings), m_top(top),
+          m_vertical(settings.DocDirection == 0),
+          m_face(
+              faceForDirection(Cp932::encode(QStringView(FaceNames::Textbook)), m_vertical ? 0 : 1))
+    {
+    }
+
+    void draw(const DrillEntry &entry)
+    {
+        m_surface.setFontFace(m_face);
+        drawModel(entry);
+        drawInfo(entry);
+        drawPanels(entry);
+        drawWords(entry);
+        drawPractice(entry);
+        m_surface.setPenColor(RuleGrey);
+        m_surface.MoveTo(px(BandLeft), py(RuleBelow));
+        m_surface.LineTo(px(BandLeft + BandWidth), py(RuleBelow));
+        m_surface.setPenColor(Black);
+    }
+
+private:
+    qint32 px(qreal x) const { return m_scale.Scaled(x); }
+    qint32 py(qreal y) const { return m_scale.Scaled(m_top + y); }
+
+    void text(qreal x, qreal y, qreal height, QStringView characters, Color color)
+    {
+        m_surface.setFontHeight(m_scale.Scaled(height));
+        m_surface.setFontColor(color);
+        m_surface.TextOut(px(BandLeft + x), py(y), characters);
+    }
+
+    // A square cell with its outline and the sheet's guides.
+    void cell(const Box &box, qint32 left)
+    {
+        const qint32 x = px(BandLeft + left);
+        const qint32 y = py(box.top);
+        const qint32 size = m_scale.Scaled(box.height);
+        m_surface.setPenStyle(PenStyle::Solid);
+        m_surface.setPenWidth(2);
+        m_surface.Rectangle(x, y, x + size, y + size);
+        DrawGuides(m_surface, x, y, size, m_settings);
+    }
+
+    void drawModel(const DrillEntry &entry)
+    {
+        cell(ModelBox, ModelBox.left);
+        text(ModelBox.left, ModelBox.top, ModelBox.height, entry.character,
+             m_settings.CopybookColor);
+    }
+
+    // The readings and the stroke count, flowed into the box a character a step, at
+    // the largest height at which all of them fit.
+    void drawInfo(const DrillEntry &entry)
+    {
+        struct Line {
+            QString text;
+            Color color;
+        };
+        QList<Line> lines;
+        if (!entry.onReadings.isEmpty()) {
+            lines.append({OnLabel.toString() + u'　' + entry.onReadings.join(Separator),
+                          m_settings.CopybookColor});
+        }
+        if (!entry.kunReadings.isEmpty()) {
+            QStringList kun;
+            for (const QString &reading : entry.kunReadings) {
+                kun << kunAsPrinted(reading);
+            }
+            lines.append(
+                {KunLabel.toString() + u'　' + kun.join(Separator), m_settings.CopybookColor});
+        }
+        if (m_settings.DrillReadings == 1 && !entry.laterReadings.isEmpty()) {
+            QStringList later;
+            for (const QString &reading : entry.laterReadings) {
+                later << kunAsPrinted(reading);
+            }
+            lines.append({u'（' + later.join(Separator) + u'）', m_settings.TraceColor});
+        }
+        lines.append({fullWidthNumber(entry.strokeCount) + StrokesUnit.toString(),
+                      m_settings.CopybookColor});
+
+        qint32 height = InfoHeights.back();
+        for (const qint32 h : InfoHeights) {
+            const qint32 perLine = InfoBox.width / h;
+            qint32 rows = 0;
+            for (const Line &line : lines) {
+                rows += qint32((charactersOf(line.text).size() + perLine - 1) / perLine);
+            }
+            if (rows * h <= InfoBox.height) {
+                height = h;
+                break;
+            }
+        }
+        const qint32 perLine = InfoBox.width / height;
+        qint32 row = 0;
+        for (const Line &line : lines) {
+            const QList<QStringView> characters = charactersOf(line.text);
+            for (qsizetype i = 0; i < characters.size(); ++i) {
+                const qint32 r = row + qint32(i / perLine);
+                if ((r + 1) * height > InfoBox.height) {
+                    break; // what no size fits is left out rather than drawn over the words
+                }
+                text(InfoBox.left + (i % perLine) * height, InfoBox.top + r * height, height,
+                     characters[i], line.color);
+            }
+            row += qint32((characters.size() + perLine - 1) / perLine);
+        }
+    }
+
+    // A point of the strokes' box in a panel of `size` at (left, top), in pixels,
+    // turned a quarter counter-clockwise in vertical writing as the glyphs are.
+    QPointF panelPoint(QPointF box, qreal left, qreal top, qreal size) const
+    {
+        const QPointF upright = m_vertical ? QPointF(box.y(), DrillEntry::BoxSize - box.x()) : box;
+        const qreal unit = size / DrillEntry::BoxSize;
+        return QPointF((BandLeft + left + upright.x() * unit) * m_scale.value(),
+                       (m_top + top + upright.y() * unit) * m_scale.value());
+    }
+
+    void drawPanels(const DrillEntry &entry)
+    {
+        const qint32 strokes = qint32(entry.strokes.size());
+        qint32 size = PanelSizes.back();
+        for (const qint32 s : PanelSizes) {
+            if ((PanelBox.width + PanelGap) / (s + PanelGap) * PanelRows >= strokes) {
+                size = s;
+                break;
+            }
+        }
+        const qint32 perRow = (PanelBox.width + PanelGap) / (size + PanelGap);
+        const qint32 numberHeight = qMax(SmallestNumber, size / 4);
+        const qreal width = StrokeWidth * size / DrillEntry::BoxSize * m_scale.value();
+        m_surface.setPenWidth(1);
+        for (qint32 k = 0; k < qMin(strokes, perRow * PanelRows); ++k) {
+            const qint32 left = PanelBox.left + (k % perRow) * (size + PanelGap);
+            const qint32 top = PanelBox.top + (k / perRow) * (size + PanelGap);
+            m_surface.setPenColor(RuleGrey);
+            m_surface.Rectangle(px(BandLeft + left), py(top), px(BandLeft + left + size),
+                                py(top + size));
+            for (qint32 s = 0; s <= k; ++s) {
+                QList<QPointF> points;
+                for (const QPointF &point : entry.strokes[s].points) {
+                    points.append(panelPoint(point, left, top, size));
+                }
+                m_surface.setPenColor(s == k ? m_settings.CopybookColor : m_settings.TraceColor);
+                m_surface.Curve(points, width);
+            }
+            drawNumber(entry.strokes[k].numberAt, k + 1, left, top, size, numberHeight);
+        }
+        m_surface.setPenColor(Black);
+    }
+
+    // The stroke's number just before its start, kept inside the panel, on white so
+    // that it reads over the strokes.
+    void drawNumber(QPointF at, qint32 number, qint32 left, qint32 top, qint32 size, qint32 height)
+    {
+        const QString digits = fullWidthNumber(number);
+        const QPointF start = panelPoint(at, left, top, size) / m_scale.value();
+        const qreal width = height * digits.size();
+        const qreal x =
+            qBound<qreal>(BandLeft + left, start.x() - width, BandLeft + left + size - width);
+        const qreal y = qBound<qreal>(m_top + top, start.y() - height, m_top + top + size - height);
+        m_surface.setBrushStyle(BrushStyle::Solid);
+        m_surface.setBrushColor(White);
+        m_surface.setFontHeight(m_scale.Scaled(height));
+        m_surface.setFontColor(m_settings.CopybookColor);
+        m_surface.TextOut(m_scale.Scaled(x), m_scale.Scaled(y), digits);
+        m_surface.setBrushStyle(BrushStyle::Clear);
+    }
+
+    // The words side by side, each part under its reading; the drilled character in
+    // the model colour, the others darker grey; smaller where they would not fit.
+    void drawWords(const DrillEntry &entry)
+    {
+        qsizetype characters = 0;
+        for (const QList<DrillEntry::WordPiece> &word : entry.words) {
+            for (const DrillEntry::WordPiece &piece : word) {
+                characters += charactersOf(piece.text).size();
+            }
+        }
+        if (characters == 0) {
+            return;
+        }
+        const qreal gaps = WordGap * (entry.words.size() - 1);
+        const qreal height = qMin<qreal>(WordHeight, (WordBox.width - gaps) / characters);
+        const qreal baseTop = WordBox.top + RubyHeight + 1;
+        qreal x = WordBox.left;
+        for (const QList<DrillEntry::WordPiece> &word : entry.words) {
+            for (const DrillEntry::WordPiece &piece : word) {
+                const QList<QStringView> shown = charactersOf(piece.text);
+                for (qsizetype i = 0; i < shown.size(); ++i) {
+                    text(x + i * height, baseTop, height, shown[i],
+                         shown[i] == entry.character ? m_settings.CopybookColor : WordGrey);
+                }
+                drawRuby(piece.reading, x, height * shown.size());
+                x += height * shown.size();
+            }
+            x += WordGap;
+        }
+    }
+
+    void drawRuby(const QString &reading, qreal left, qreal width)
+    {
+        const QList<QStringView> kana = charactersOf(reading);
+        if (kana.isEmpty()) {
+            return;
+        }
+        const qreal pitch = qMin<qreal>(RubyHeight, width / kana.size());
+        const qreal start = left + (width - pitch * kana.size()) / 2;
+        m_surface.setRubyForms(true);
+        for (qsizetype i = 0; i < kana.size(); ++i) {
+            text(start + i * pitch, WordBox.top + (RubyHeight - pitch), pitch, kana[i], WordGrey);
+        }
+        m_surface.setRubyForms(false);
+    }
+
+    // Cells to trace the character in, then cells to write it alone.
+    void drawPractice(const DrillEntry &entry)
+    {
+        for (qint32 i = 0; i < PracticeCells; ++i) {
+            cell(PracticeBox, PracticeBox.left + i * PracticeBox.height);
+        }
+        const qint32 cellPixels = m_scale.Scaled(PracticeBox.height);
+        if (m_settings.TraceStyle == 1) {
+            m_surface.setTextOutline(qMax(1, qRound(double(cellPixels) / CellsPerOutlineWidth)));
+        }
+        for (qint32 i = 0; i < TraceCells; ++i) {
+            const Color color = m_settings.TraceFade == 1
+                                    ? FadedColor(m_settings.TraceColor, i, TraceCells)
+                                    : m_settings.TraceColor;
+            text(PracticeBox.left + i * PracticeBox.height, PracticeBox.top, PracticeBox.height,
+                 entry.character, color);
+        }
+        m_surface.setTextOutline(0);
+    }
+
+    DrawingSurface &m_surface;
+    const DrawScale &m_scale;
+    const SheetSettings &m_settings;
+    qint32 m_top;
+    bool m_vertical;
+    QByteArray m_face;
+};
+
+} // namespace
+
+qint32 DrillPage::pageCount(qsizetype entries)
+{
+    return qint32(qMax<qsizetype>(1, (entries + BandsPerPage - 1) / BandsPerPage));
+}
+
+void DrillPage::draw(DrawingSurface &surface, const DrawScale &scale, SheetSettings &settings,
+                     const QList<DrillEntry> &entries, qint32 page)
+{
+    DrawPageHeader(surface, scale, settings);
+    surface.setBrushStyle(BrushStyle::Clear);
+    for (qint32 band = 0; band < BandsPerPage; ++band) {
+        const qsizetype index = qsizetype(page) * BandsPerPage + band;
+        if (index < 0 || index >= entries.size()) {
+            break;
+        }
+        Band(surface, scale, settings, FirstBandTop + band * BandPitch).draw(entries[index]);
+    }
+    const QString number =
+        fullWidthNumber(qint64(page) + 1) + u'／' + fullWidthNumber(pageCount(entries.size()));
+    surface.setFontFace(settings.UseFont);
+    surface.setFontColor(Black);
+    surface.setFontHeight(scale.Scaled(PageNumberHeight));
+    surface.TextOut(
+        scale.Scaled((DrawScale::ReferenceWidth - PageNumberHeight * number.size()) / 2),
+        scale.Scaled(PageNumberTop), number);
+}

@@ -1,0 +1,219 @@
+#include "drillpage.h"
+#include "drillsource.h"
+#include "hekiraerror.h"
+#include "recordingsurface.h"
+#include "worksheet.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Strokes as straight lines across the box, one a row: what a drill draws of them
+// is the test's, not their shapes.
+DrillEntry::Stroke straight(qreal y)
+{
+    return {{{10, y}, {40, y}, {70, y}, {99, y}}, {10, y}};
+}
+
+// 木 and 学 with made-up strokes, readings and words; the kana あ with neither.
+class FakeDrill : public DrillSource {
+public:
+    std::optional<DrillEntry> entry(char32_t character) override
+    {
+        asked << character;
+        DrillEntry entry;
+        entry.character = QString::fromUcs4(&character, 1);
+        const qint32 strokes = character == U'木' ? 4 : character == U'学' ? 8 : 3;
+        for (qint32 s = 0; s < strokes; ++s) {
+            entry.strokes << straight(10 + 10 * s);
+        }
+        entry.strokeCount = strokes;
+        if (character == U'木') {
+            entry.onReadings = QStringList{u"ボク"_s, u"モク"_s};
+            entry.kunReadings = QStringList{u"き"_s, u"こ"_s};
+            entry.laterReadings = QStringList{u"コ"_s};
+            entry.words = {{{u"大"_s, u"たい"_s}, {u"木"_s, u"ぼく"_s}}};
+        }
+        if (character == U'犬') {
+            return std::nullopt;
+        }
+        return entry;
+    }
+
+    QList<char32_t> asked;
+};
+
+LineList lines(const QStringList &text)
+{
+    LineList list;
+    for (const QString &line : text) {
+        list.add(Cp932::encode(line));
+    }
+    return list;
+}
+
+SheetSettings drill(int direction)
+{
+    SheetSettings settings;
+    settings.SheetKind = 1;
+    settings.DocDirection = direction;
+    settings.UseFont = Cp932::encode(direction == 0 ? u"@ＭＳ 明朝" : u"ＭＳ 明朝");
+    return settings;
+}
+
+QByteArrayList recorded(Worksheet &sheet, qint32 page)
+{
+    RecordingSurface surface;
+    sheet.drawPage(surface, QSize(320, 441), page);
+    return surface.takeLines();
+}
+
+QByteArrayList withPrefix(const QByteArrayList &calls, const QByteArray &prefix)
+{
+    QByteArrayList found;
+    for (const QByteArray &call : calls) {
+        if (call.startsWith(prefix)) {
+            found << call;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+class TestDrillPage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void charactersOnceInOrder();
+    void band_data();
+    void band();
+    void laterReadingsInBrackets();
+    void noSourceNoDrill();
+};
+
+// The kanji and kana of the text, each once, in the order they first appear; a
+// character the source has nothing of is left out, punctuation and Latin too.
+void TestDrillPage::charactersOnceInOrder()
+{
+    FakeDrill source;
+    RandomGenerator random(1);
+    Worksheet sheet(drill(1), lines({u"木、あa木"_s, u"犬学々"_s, u"ア"_s}), random,
+                    {nullptr, nullptr, &source});
+    QCOMPARE(source.asked, (QList<char32_t>{U'木', U'あ', U'犬', U'学', U'ア'}));
+    QCOMPARE(sheet.pageCount(), 1);
+    QByteArrayList models;
+    for (const QByteArray &call : recorded(sheet, 0)) {
+        if (call.startsWith("text 14 ") && call.contains("/40 ")) {
+            models << call; // the model: at the band's left, 40 high
+        }
+    }
+    QCOMPARE(models.size(), 4); // 木 あ 学 ア
+    QVERIFY(models[3].endsWith("\"ア\""));
+
+    Worksheet five(drill(1), lines({u"一二三四五"_s}), random, {nullptr, nullptr, &source});
+    QCOMPARE(five.pageCount(), 2);
+    QVERIFY(recorded(five, 1).last().endsWith("\"２／２\""));
+}
+
+void TestDrillPage::band_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::newRow("vertical") << 0;
+    QTest::newRow("horizontal") << 1;
+}
+
+// The first band at the preview's scale: the model's cell, the readings flowed into
+// their box, a panel a stroke with the strokes so far, the newest dark and numbered,
+// the words with their ruby, two cells to trace and two to write.
+void TestDrillPage::band()
+{
+    QFETCH(int, direction);
+    FakeDrill source;
+    RandomGenerator random(1);
+    Worksheet sheet(drill(direction), lines({u"木"_s}), random, {nullptr, nullptr, &source});
+    const QByteArrayList calls = recorded(sheet, 0);
+    const QByteArray face = direction == 0 ? "\"@教科書体\"" : "\"教科書体\"";
+
+    QVERIFY(calls.contains("rect 14 52 54 92 pen=#000000/2/solid brush=none"));
+    QVERIFY(calls.contains("text 14 52 font=" + face + "/40 color=#000000 bg=none \"木\""));
+    // 音 ボク、モク then 訓 き、こ then ４画, 7 units a character, 8 to a line.
+    const QByteArrayList info{
+        "text 58 52 font=" + face + "/7 color=#000000 bg=none \"音\"",
+        "text 65 52 font=" + face + "/7 color=#000000 bg=none \"　\"",
+        "text 72 52 font=" + face + "/7 color=#000000 bg=none \"ボ\"",
+        "text 58 59 font=" + face + "/7 color=#000000 bg=none \"訓\"",
+        "text 58 66 font=" + face + "/7 color=#000000 bg=none \"４\"",
+        "text 65 66 font=" + face + "/7 color=#000000 bg=none \"画\"",
+    };
+    for (const QByteArray &call : info) {
+        QVERIFY2(calls.contains(call), call.constData());
+    }
+
+    // Four panels of 18 with 2 between, from x 118; panel k holds k + 1 curves.
+    const QByteArrayList curves = withPrefix(calls, "curve ");
+    QCOMPARE(curves.size(), 1 + 2 + 3 + 4);
+    for (qint32 k = 0; k < 4; ++k) {
+        const QByteArray box = "rect " + QByteArray::number(118 + 20 * k) + " 52 " +
+                               QByteArray::number(136 + 20 * k) + " 70 pen=#909090/1/solid";
+        QVERIFY2(std::ranges::any_of(calls, [&](const QByteArray &c) { return c.startsWith(box); }),
+                 box.constData());
+    }
+    QVERIFY(curves[0].startsWith("curve 1.0 color=#000000 "));
+    QVERIFY(curves[1].startsWith("curve 1.0 color=#c0c0c0 "));
+    QVERIFY(curves[2].startsWith("curve 1.0 color=#000000 "));
+    // The first stroke, y 10 across the box: upright it runs along x, turned along y.
+    const QByteArray firstStroke = direction == 0 ? "curve 1.0 color=#000000 119.7,68.3 119.7,63.4 "
+                                                    "119.7,58.4 119.7,53.7"
+                                                  : "curve 1.0 color=#000000 119.7,53.7 124.6,53.7 "
+                                                    "129.6,53.7 134.3,53.7";
+    QCOMPARE(curves[0], firstStroke);
+    // The numbers on white, the last panel's "４".
+    const QByteArrayList numbers = withPrefix(calls, "text ");
+    QVERIFY(std::ranges::any_of(numbers, [&](const QByteArray &c) {
+        return c.contains("font=" + face + "/4 color=#000000 bg=#ffffff \"４\"");
+    }));
+
+    // 大 and 木 under たい and ぼく, the drilled 木 dark, the other grey.
+    QVERIFY(calls.contains("text 14 105 font=" + face + "/12 color=#606060 bg=none \"大\""));
+    QVERIFY(calls.contains("text 26 105 font=" + face + "/12 color=#000000 bg=none \"木\""));
+    QVERIFY(calls.contains("text 26 98 font=" + face + "/6 color=#606060 ruby bg=none \"ぼ\""));
+
+    // Two trace cells with the character, then two empty, 35 each from x 166.
+    for (qint32 i = 0; i < 4; ++i) {
+        const QByteArray cell = "rect " + QByteArray::number(166 + 35 * i) + " 98 " +
+                                QByteArray::number(201 + 35 * i) + " 133 pen=#000000/2/solid";
+        QVERIFY2(
+            std::ranges::any_of(calls, [&](const QByteArray &c) { return c.startsWith(cell); }),
+            cell.constData());
+    }
+    QVERIFY(calls.contains("text 166 98 font=" + face + "/35 color=#c0c0c0 bg=none \"木\""));
+    QVERIFY(calls.contains("text 201 98 font=" + face + "/35 color=#c0c0c0 bg=none \"木\""));
+    QCOMPARE(withPrefix(calls, "text 236 98 ").size(), 0);
+    QVERIFY(calls.last().endsWith("\"１／１\""));
+}
+
+void TestDrillPage::laterReadingsInBrackets()
+{
+    FakeDrill source;
+    RandomGenerator random(1);
+    SheetSettings settings = drill(1);
+    const auto later = [&] {
+        Worksheet sheet(settings, lines({u"木"_s}), random, {nullptr, nullptr, &source});
+        return withPrefix(recorded(sheet, 0), "text 58 66 ");
+    };
+    QVERIFY(later().first().endsWith("\"４\""));
+    settings.DrillReadings = 1;
+    QVERIFY(later().first().endsWith("color=#c0c0c0 bg=none \"（\""));
+}
+
+void TestDrillPage::noSourceNoDrill()
+{
+    RandomGenerator random(1);
+    QVERIFY_THROWS_EXCEPTION(HekiraError, Worksheet(drill(0), lines({u"木"_s}), random));
+}
+
+QTEST_GUILESS_MAIN(TestDrillPage)
+#include "tst_drillpage.moc"
