@@ -20,6 +20,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// --drill-readings and --kana, index = the setting's value.
+const QStringList DrillReadings{u"primary"_s, u"joyo"_s};
+const QStringList KanaScripts{u"hiragana"_s, u"katakana"_s};
+
 struct Paper {
     QLatin1StringView name;
     QPageSize::PageSizeId id;
@@ -58,6 +62,16 @@ QString printNumberText(const QString &value)
                      .arg(std::numeric_limits<qint32>::max()));
     }
     return value;
+}
+
+// A value of `values`, as its index.
+int oneOf(const QString &option, const QStringList &values, const QString &value)
+{
+    const qsizetype index = values.indexOf(value);
+    if (index < 0) {
+        badValue(option, value, values.join(u", "));
+    }
+    return int(index);
 }
 
 Color color(const QString &option, const QString &value)
@@ -186,6 +200,16 @@ const auto Options = std::to_array<Option>({
      [](ExportRequest &r, const QString &v) {
          r.grade = int(integerIn(u"--grade"_s, v, SchoolKanji::FirstGrade, SchoolKanji::LastGrade));
      }},
+    {"--kana"_L1, true,
+     [](ExportRequest &r, const QString &v) {
+         r.kana = GradeKanji::KanaScript(oneOf(u"--kana"_s, KanaScripts, v));
+     }},
+    {"--drill"_L1, false, [](ExportRequest &r, const QString &) { r.settings.SheetKind = 1; }},
+    {"--drill-readings"_L1, true,
+     [](ExportRequest &r, const QString &v) {
+         r.settings.DrillReadings = oneOf(u"--drill-readings"_s, DrillReadings, v);
+     }},
+    {"--meanings"_L1, false, [](ExportRequest &r, const QString &) { r.settings.Meanings = 1; }},
     {"--edit"_L1, true, [](ExportRequest &r, const QString &v) { r.edits.append(lineEdit(v)); }},
     {"--seed"_L1, true,
      [](ExportRequest &r, const QString &v) {
@@ -293,6 +317,10 @@ ExportRequest CommandLine::parse(const QStringList &arguments, const SettingsSto
         throw UsageError(u"--grade では行を学年別漢字から作るので、テキストファイル \"%1\" "
                          u"は指定できません。"_s.arg(request.textFile));
     }
+    if (request.kana && (request.grade != 0 || !request.textFile.isEmpty())) {
+        throw UsageError(u"--kana では行を五十音のかなから作るので、--grade やテキストファイル"
+                         u"は指定できません。"_s);
+    }
     request.settings = settleOptions(request.settings, start).settings;
     // The face follows the direction as the window's toggle keeps it: the toggle runs
     // when the direction changes from the one the window starts with.
@@ -357,6 +385,15 @@ QString CommandLine::usage()
   --model-color #RRGGBB お手本の色 (既定 #000000)
   --trace-color #RRGGBB 練習の色 (既定 #c0c0c0)
 
+漢字ドリル:
+  --drill               行の代わりに漢字ドリル: テキストの漢字とかなを出てきた順に一字
+                        一段で、教科書体のお手本、読み (音はカタカナ、訓はひらがな)、
+                        画数、一画ずつの筆順、例の語、なぞるマスと書くマス
+  --kana K              テキストの代わりに五十音のかな: hiragana, katakana
+  --drill-readings R    ドリルの読み: primary (小学校で習う読み、既定), joyo (中学校
+                        以降の常用漢字表の読みも、かっこに入れて薄く)
+  --meanings            ドリルに漢字の英語の意味 (KANJIDIC2 の最初の二つ) をつける
+
 その他:
   --help                この説明を表示する
   --version             バージョンを表示する
@@ -371,6 +408,10 @@ Dictionary Research and Development Group (EDRDG) の著作物で、クリエイ
 コモンズ 表示 - 継承 3.0 (CC BY-SA 3.0) のもとで使っています:
 https://www.edrdg.org/edrdg/licence.html
 語の読みは MeCab と IPA 辞書 (mecab-ipadic) によります。
+漢字ドリルの筆順は KanjiVG (Ulrich Apel and contributors, CC BY-SA 3.0)、例の語は
+EDICT (EDRDG, CC BY-SA 3.0)、意味は KANJIDIC2、読みは「常用漢字表 (平成22年内閣告示
+第2号)」と「音訓の小・中・高等学校段階別割り振り表 (文部科学省, 平成29年3月)」に
+よります。名前などの Shift_JIS にない字は IPAmj明朝 (IPA フォントライセンス) で描きます。
 )"_s.arg(cellCountTexts().join(u", "), sheetOptions, SheetSettings::DefaultQuestionMes,
          SheetSettings::DefaultUseFont, SheetSettings::DefaultUseFont.sliced(1));
 }

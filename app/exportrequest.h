@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gradekanji.h"
 #include "lineoperations.h"
 #include "sheetsettings.h"
 #include "textdocument.h"
@@ -16,6 +17,8 @@ struct ExportRequest {
     QString textFile; ///< "-" for standard input, empty for no text
     TextEncoding encoding = TextEncoding::Auto;
     int grade = 0; ///< --grade: the kanji of this school grade are the text; 0 for none
+    /// --kana: the kana in gojūon order are the text
+    std::optional<GradeKanji::KanaScript> kana;
     /// --edit: applied in order to the lines read, before anything uses them
     QList<LineOperations::Edit> edits;
     QString pngFile;

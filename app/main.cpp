@@ -2,6 +2,7 @@
 #include "fontfaces.h"
 #include "gradekanji.h"
 #include "hekiraerror.h"
+#include "kanjidrillsource.h"
 #include "lineoperations.h"
 #include "outputfile.h"
 #include "pdfoutput.h"
@@ -38,6 +39,9 @@ TextDocument readDocument(const ExportRequest &request)
     if (request.grade != 0) {
         return GradeKanji::document(request.grade);
     }
+    if (request.kana) {
+        return GradeKanji::kanaDocument(*request.kana);
+    }
     if (request.textFile.isEmpty()) {
         return TextDocument();
     }
@@ -62,7 +66,8 @@ int exportSheets(const ExportRequest &request)
     RandomGenerator random(request.seed.value_or(RandomGenerator::clockSeed()));
     FontFaces faces;
     RubyAnnotator readings;
-    Worksheet sheet(request.settings, document.pageLines(), random, {&readings, &faces});
+    KanjiDrillSource drill;
+    Worksheet sheet(request.settings, document.pageLines(), random, {&readings, &faces, &drill});
     const qint32 page = request.page - 1;
     if (!request.pngFile.isEmpty()) {
         PngOutput png(request.pngFile, request.size.value_or(PngSize), faces);
@@ -109,7 +114,8 @@ int runWindow(QApplication &application, const ExportRequest &request)
     QtDialogs dialogs(printer.qprinter());
     const SettingsStore settings(SettingsStore::defaultPath());
     RubyAnnotator readings;
-    TMain window(printer, dialogs, settings, &readings);
+    KanjiDrillSource drill;
+    TMain window(printer, dialogs, settings, {&readings, nullptr, &drill});
     window.show();
     if (!request.textFile.isEmpty()) {
         try {

@@ -33,9 +33,9 @@
 using namespace Qt::StringLiterals;
 
 TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
-             ReadingSource *readings, QWidget *parent)
+             SheetServices services, QWidget *parent)
     : QMainWindow(parent), m_printer(printer), m_dialogs(dialogs), m_settings(settings),
-      m_readingSource(readings), m_random(RandomGenerator::clockSeed()),
+      m_services(services), m_random(RandomGenerator::clockSeed()),
       m_useFont(SheetSettings().UseFont)
 {
     WindowLayout::build(*this);
@@ -175,8 +175,10 @@ void TMain::showStatus(const QString &message)
 
 Worksheet TMain::worksheet()
 {
+    SheetServices services = m_services;
+    services.faces = &m_faces;
     return Worksheet(sheetSettings(), m_memoLines->pageLines(), m_pageState.LinesPerPage, m_random,
-                     {m_readingSource, &m_faces});
+                     services);
 }
 
 void TMain::showPage(qint32 page)

@@ -19,7 +19,6 @@ class SettingsStore;
 class TFEditLine;
 class PreviewPane;
 class Printer;
-class ReadingSource;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -34,10 +33,11 @@ class TMain : public QMainWindow {
 
 public:
     /// Restores the stored settings while it is created; stores them when it closes.
-    /// `readings`, when given, reads the kanji of sheets with readings; it must
-    /// outlive the window.
+    /// `services` read the kanji of sheets with readings and make drills; they must
+    /// outlive the window. The window's own faces find the faces of characters
+    /// CP932 lacks.
     TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
-          ReadingSource *readings = nullptr, QWidget *parent = nullptr);
+          SheetServices services = {}, QWidget *parent = nullptr);
     ~TMain() override;
 
     /// Replaces the text lines with a file's, as "ﾌｧｲﾙを開く" does.
@@ -102,7 +102,7 @@ private:
     Printer &m_printer;
     Dialogs &m_dialogs;
     const SettingsStore &m_settings;
-    ReadingSource *m_readingSource;
+    SheetServices m_services;
     RandomGenerator m_random;
     FontFaces m_faces;
     PageState m_pageState;

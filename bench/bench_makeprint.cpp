@@ -1,18 +1,31 @@
 // Page drawing speed: the default page and the densest page (視写１, 20 cells,
 // 24 full lines: 480 glyphs), at preview size, as a 600-dpi A4 raster, and as
-// PDFs of 100 and 1,000 pages; and a 100-page PDF of school sentences with and
-// without their readings, the dictionary's work included.
+// PDFs of 100 and 1,000 pages, beside a bare QPdfWriter drawing the same grid
+// and glyphs; the trace-heavy sheet (視写２) solid and hollow; a 600-dpi PNG;
+// a 100-page PDF of school sentences with and without their readings, the
+// dictionary's work included; and the grade-6 kanji drill as a PDF.
+#include "characters.h"
 #include "cp932.h"
+#include "fontface.h"
+#include "fontfaces.h"
+#include "gradekanji.h"
+#include "kanjidrillsource.h"
 #include "pageengine.h"
 #include "pdfoutput.h"
+#include "pngoutput.h"
 #include "rastersurface.h"
 #include "rubyannotator.h"
 #include "worksheet.h"
 
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <sys/resource.h>
 
 namespace {
 
@@ -37,16 +50,22 @@ LineList denseLines(int lines)
     return list;
 }
 
+QList<CellLine> cellsOf(const LineList &lines)
+{
+    QList<CellLine> cells;
+    for (qsizetype i = 0; i < lines.count(); ++i) {
+        cells.append(CellLine(lines.line(i), CellLine::Marks::AsText));
+    }
+    return cells;
+}
+
 void drawRaster(benchmark::State &state, SheetSettings settings, const LineList &lines, int width,
                 int height)
 {
     RandomGenerator random(1);
     PageEngine engine(random);
     RasterSurface surface(width, height);
-    QList<CellLine> cells;
-    for (qsizetype i = 0; i < lines.count(); ++i) {
-        cells.append(CellLine(lines.line(i), CellLine::Marks::AsText));
-    }
+    const QList<CellLine> cells = cellsOf(lines);
     for (auto _ : state) {
         engine.MakePrint(surface, width, height, settings, cells, PageState());
         benchmark::DoNotOptimize(surface.image().constBits());
@@ -73,12 +92,20 @@ void DensePageA4(benchmark::State &state)
     drawRaster(state, denseSettings(), denseLines(24), A4Width, A4Height);
 }
 
-// The command line's path: a worksheet streamed page by page into a PDF file.
-void DensePdf(benchmark::State &state)
+// The process's peak resident memory so far, in bytes: run a benchmark alone
+// (--benchmark_filter) for a figure of its own.
+double peakMemory()
 {
-    const int pages = static_cast<int>(state.range(0));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024;
+}
+
+// A worksheet streamed page by page into a PDF file, as the command line does.
+void writePdf(benchmark::State &state, const SheetSettings &settings, int pages)
+{
     RandomGenerator random(1);
-    Worksheet sheet(denseSettings(), denseLines(24 * pages), random);
+    Worksheet sheet(settings, denseLines(24 * pages), random);
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sheets.pdf"));
     for (auto _ : state) {
@@ -86,9 +113,119 @@ void DensePdf(benchmark::State &state)
         sheet.write(pdf, 0, sheet.pageCount());
     }
     state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(path).size());
+    state.counters["peak_rss"] = peakMemory();
     state.counters["ms_per_page"] =
         benchmark::Counter(pages / 1000.0, benchmark::Counter::kIsIterationInvariantRate |
                                                benchmark::Counter::kInvert);
+}
+
+void DensePdf(benchmark::State &state)
+{
+    writePdf(state, denseSettings(), static_cast<int>(state.range(0)));
+}
+
+// The trace-heavy sheet (視写２: the model then its traces), solid or hollow
+// (state.range(0)): hollow characters should cost about what solid ones do.
+void TracePdf(benchmark::State &state)
+{
+    SheetSettings settings = denseSettings();
+    settings.MakingPattern = 5; // 視写２
+    settings.TraceStyle = static_cast<int>(state.range(0));
+    writePdf(state, settings, 100);
+}
+
+// What the densest page draws, gathered for a program that draws it bare.
+class GatheringSurface : public DrawingSurface {
+public:
+    explicit GatheringSurface(FontFaces &faces) : m_faces(faces) {}
+
+    void Rectangle(int x1, int y1, int x2, int y2) override
+    {
+        (state().penWidth > 1 ? wideRects : rects).append(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+    }
+    void TextOut(int x, int y, QStringView text) override
+    {
+        FontFace &face = m_faces.face(state().fontFace);
+        const int height = state().fontHeight;
+        qreal penX = x;
+        for (qsizetype i = 0; i < text.size();) {
+            const QStringView character = text.sliced(i, Characters::characterLength(text, i));
+            const FontFace::Glyph &glyph = face.glyph(character);
+            QGlyphRun &run = runs[height];
+            if (run.rawFont().pixelSize() == 0) {
+                run.setRawFont(face.sizedFont(height));
+            }
+            run.setGlyphIndexes(run.glyphIndexes() << glyph.index);
+            run.setPositions(run.positions() << QPointF(penX, y + face.baseline(height)));
+            penX += glyph.advance * face.emSize(height);
+            i += character.size();
+        }
+    }
+    void Curve(const QList<QPointF> &, qreal) override {}
+
+    QList<QRect> rects;
+    QList<QRect> wideRects;
+    QList<QLine> dotted;
+    std::map<int, QGlyphRun> runs; // one a size
+
+protected:
+    void drawLine(int x1, int y1, int x2, int y2) override { dotted.append(QLine(x1, y1, x2, y2)); }
+
+private:
+    FontFaces &m_faces;
+};
+
+// The same grid and glyphs drawn on 100 pages by a bare QPdfWriter program: the
+// cells as rectangles, the guides as dotted lines, a glyph run a size a page.
+void BareQPdfWriter(benchmark::State &state)
+{
+    constexpr int Pages = 100;
+    FontFaces faces;
+    GatheringSurface page(faces);
+    RandomGenerator random(1);
+    PageEngine engine(random);
+    SheetSettings settings = denseSettings();
+    engine.MakePrint(page, A4Width, A4Height, settings, cellsOf(denseLines(24)), PageState());
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bare.pdf"));
+    for (auto _ : state) {
+        QPdfWriter writer(path);
+        writer.setResolution(600);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        for (int i = 0; i < Pages; ++i) {
+            if (i > 0) {
+                writer.newPage();
+            }
+            painter.setPen(QPen(Qt::black, 1));
+            painter.drawRects(page.rects);
+            painter.setPen(QPen(Qt::black, 2));
+            painter.drawRects(page.wideRects);
+            painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            painter.drawLines(page.dotted);
+            for (const auto &[height, run] : page.runs) {
+                painter.drawGlyphRun(QPointF(), run);
+            }
+        }
+    }
+    state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(path).size());
+}
+
+// A 600-dpi A4 page as a PNG file, drawn and written.
+void DensePng(benchmark::State &state)
+{
+    FontFaces faces;
+    RandomGenerator random(1);
+    Worksheet sheet(denseSettings(), denseLines(24), random);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("page.png"));
+    for (auto _ : state) {
+        PngOutput png(path, QSize(A4Width, A4Height), faces);
+        sheet.write(png, 0, 1);
+    }
+    state.counters["png_bytes"] = static_cast<double>(QFileInfo(path).size());
+    state.counters["peak_rss"] = peakMemory();
 }
 
 // A sheet of sentences with kanji, worksheet made and PDF written each time, as
@@ -124,6 +261,24 @@ void SentencePdf(benchmark::State &state)
     state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(path).size());
 }
 
+// The grade-6 drill (191 kanji, 48 pages) as the command line writes it.
+void GradeSixDrillPdf(benchmark::State &state)
+{
+    SheetSettings settings;
+    settings.SheetKind = 1;
+    const LineList lines = GradeKanji::document(6).pageLines();
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("drill.pdf"));
+    KanjiDrillSource drill;
+    for (auto _ : state) {
+        RandomGenerator random(1);
+        Worksheet sheet(settings, lines, random, {nullptr, nullptr, &drill});
+        PdfOutput pdf(path, QStringLiteral("Hekira"));
+        sheet.write(pdf, 0, sheet.pageCount());
+    }
+    state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(path).size());
+}
+
 } // namespace
 
 BENCHMARK(DefaultPagePreview)->Unit(benchmark::kMillisecond);
@@ -131,7 +286,16 @@ BENCHMARK(DefaultPageA4)->Unit(benchmark::kMillisecond);
 BENCHMARK(DensePagePreview)->Unit(benchmark::kMillisecond);
 BENCHMARK(DensePageA4)->Unit(benchmark::kMillisecond);
 BENCHMARK(DensePdf)->Unit(benchmark::kMillisecond)->Arg(100)->Iterations(3);
+BENCHMARK(BareQPdfWriter)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TracePdf)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgName("hollow")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3);
+BENCHMARK(DensePng)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(DensePdf)->Unit(benchmark::kMillisecond)->Arg(1000)->Iterations(1);
+BENCHMARK(GradeSixDrillPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SentencePdf)
     ->Unit(benchmark::kMillisecond)
     ->ArgName("readings")

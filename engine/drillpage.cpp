@@ -52,6 +52,8 @@ constexpr std::array<qint32, 4> InfoHeights{7, 6, 5, 4};
 constexpr qint32 WordHeight = 12;
 constexpr qint32 RubyHeight = 6;
 constexpr qint32 WordGap = 4;
+constexpr qint32 MeaningsTop = 24; // under the words, in the words' box
+constexpr qint32 MeaningsHeight = 6;
 
 constexpr qint32 PageNumberTop = 428;
 constexpr qint32 PageNumberHeight = 8;
@@ -106,6 +108,14 @@ public:
         drawInfo(entry);
         drawPanels(entry);
         drawWords(entry);
+        if (m_settings.Meanings == 1 && !entry.meanings.isEmpty()) {
+            // English, as a learner abroad reads it: in the sheet's face, turned with
+            // the page in vertical writing as Latin in vertical text is.
+            m_surface.setFontFace(m_settings.UseFont);
+            text(WordBox.left, WordBox.top + MeaningsTop, MeaningsHeight,
+                 entry.meanings.join(u"; "), WordGrey);
+            m_surface.setFontFace(m_face);
+        }
         drawPractice(entry);
         m_surface.setPenColor(RuleGrey);
         m_surface.MoveTo(px(BandLeft), py(RuleBelow));
@@ -143,62 +153,96 @@ private:
              m_settings.CopybookColor);
     }
 
-    // The readings and the stroke count, flowed into the box a character a step, at
-    // the largest height at which all of them fit.
+    // A line of the readings box: its label, then words that wrap whole where they
+    // can, under the label's end.
+    struct InfoLine {
+        QString label;
+        QStringList words;
+        Color color;
+    };
+    struct Placed {
+        qint32 column;
+        qint32 row;
+        QString character;
+        Color color;
+    };
+
+    // The lines' characters a step apart, `perLine` steps to a row.
+    static QList<Placed> flow(const QList<InfoLine> &lines, qint32 perLine, qint32 &rows)
+    {
+        QList<Placed> placed;
+        rows = 0;
+        for (const InfoLine &line : lines) {
+            qint32 column = 0;
+            const auto put = [&](QStringView character) {
+                placed.append({column++, rows, character.toString(), line.color});
+            };
+            for (const QStringView character : charactersOf(line.label)) {
+                put(character);
+            }
+            const qint32 indent = qMin(column, perLine - 1);
+            for (const QString &word : line.words) {
+                const QList<QStringView> characters = charactersOf(word);
+                if (column > indent && column + characters.size() > perLine) {
+                    ++rows;
+                    column = indent;
+                }
+                for (const QStringView character : characters) {
+                    if (column == perLine) {
+                        ++rows;
+                        column = indent;
+                    }
+                    put(character);
+                }
+            }
+            ++rows;
+        }
+        return placed;
+    }
+
+    // The readings and the stroke count at the largest height at which all fit.
     void drawInfo(const DrillEntry &entry)
     {
-        struct Line {
-            QString text;
-            Color color;
+        const auto words = [](const QStringList &readings, QStringView open, QStringView close) {
+            QStringList printed;
+            for (qsizetype i = 0; i < readings.size(); ++i) {
+                printed << (i == 0 ? open.toString() : QString()) + kunAsPrinted(readings[i]) +
+                               (i + 1 < readings.size() ? Separator : close).toString();
+            }
+            return printed;
         };
-        QList<Line> lines;
+        const QString labelGap(u'　');
+        QList<InfoLine> lines;
         if (!entry.onReadings.isEmpty()) {
-            lines.append({OnLabel.toString() + u'　' + entry.onReadings.join(Separator),
+            lines.append({OnLabel.toString() + labelGap, words(entry.onReadings, {}, {}),
                           m_settings.CopybookColor});
         }
         if (!entry.kunReadings.isEmpty()) {
-            QStringList kun;
-            for (const QString &reading : entry.kunReadings) {
-                kun << kunAsPrinted(reading);
-            }
-            lines.append(
-                {KunLabel.toString() + u'　' + kun.join(Separator), m_settings.CopybookColor});
+            lines.append({KunLabel.toString() + labelGap, words(entry.kunReadings, {}, {}),
+                          m_settings.CopybookColor});
         }
         if (m_settings.DrillReadings == 1 && !entry.laterReadings.isEmpty()) {
-            QStringList later;
-            for (const QString &reading : entry.laterReadings) {
-                later << kunAsPrinted(reading);
-            }
-            lines.append({u'（' + later.join(Separator) + u'）', m_settings.TraceColor});
+            lines.append({{}, words(entry.laterReadings, u"（", u"）"), m_settings.TraceColor});
         }
         lines.append({fullWidthNumber(entry.strokeCount) + StrokesUnit.toString(),
+                      {},
                       m_settings.CopybookColor});
 
         qint32 height = InfoHeights.back();
+        qint32 rows = 0;
         for (const qint32 h : InfoHeights) {
-            const qint32 perLine = InfoBox.width / h;
-            qint32 rows = 0;
-            for (const Line &line : lines) {
-                rows += qint32((charactersOf(line.text).size() + perLine - 1) / perLine);
-            }
+            flow(lines, InfoBox.width / h, rows);
             if (rows * h <= InfoBox.height) {
                 height = h;
                 break;
             }
         }
-        const qint32 perLine = InfoBox.width / height;
-        qint32 row = 0;
-        for (const Line &line : lines) {
-            const QList<QStringView> characters = charactersOf(line.text);
-            for (qsizetype i = 0; i < characters.size(); ++i) {
-                const qint32 r = row + qint32(i / perLine);
-                if ((r + 1) * height > InfoBox.height) {
-                    break; // what no size fits is left out rather than drawn over the words
-                }
-                text(InfoBox.left + (i % perLine) * height, InfoBox.top + r * height, height,
-                     characters[i], line.color);
+        for (const Placed &p : flow(lines, InfoBox.width / height, rows)) {
+            if ((p.row + 1) * height > InfoBox.height) {
+                break; // what no size fits is left out rather than drawn over the words
             }
-            row += qint32((characters.size() + perLine - 1) / perLine);
+            text(InfoBox.left + p.column * height, InfoBox.top + p.row * height, height,
+                 p.character, p.color);
         }
     }
 

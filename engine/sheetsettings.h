@@ -40,4 +40,5 @@ struct SheetSettings {
     int Answers = 0;       ///< 1: a reading test followed by its pages with the kanji drawn
     int SheetKind = 0;     ///< 0: the row sheet, 1: the kanji drill, a band a character
     int DrillReadings = 0; ///< 1: the drill shows the later Jōyō readings too, in brackets
+    int Meanings = 0;      ///< 1: the drill shows a kanji's English meanings
 };

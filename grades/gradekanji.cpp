@@ -1,6 +1,7 @@
 #include "gradekanji.h"
 
 #include "hekiraerror.h"
+#include "kana.h"
 
 #include <array>
 #include <string_view>
@@ -10,6 +11,20 @@ namespace {
 #include "gradetable.inc"
 
 static_assert(GradeLists.size() == SchoolKanji::LastGrade);
+
+constexpr std::u16string_view Gojuon = u"あいうえおかきくけこさしすせそたちつてとなにぬねの"
+                                       u"はひふへほまみむめもやゆよらりるれろわをん";
+
+TextDocument oneCharacterALine(const QString &characters)
+{
+    QList<TextDocument::TextLine> lines;
+    for (const QChar character : characters) {
+        lines.append({QString(character), false});
+    }
+    TextDocument document;
+    document.setTextLines(lines);
+    return document;
+}
 
 } // namespace
 
@@ -27,11 +42,16 @@ QStringView GradeKanji::kanji(int grade)
 
 TextDocument GradeKanji::document(int grade)
 {
-    QList<TextDocument::TextLine> lines;
-    for (const QChar kanji : kanji(grade)) {
-        lines.append({QString(kanji), false});
+    return oneCharacterALine(kanji(grade).toString());
+}
+
+TextDocument GradeKanji::kanaDocument(KanaScript script)
+{
+    QString kana = QStringView(Gojuon.data(), qsizetype(Gojuon.size())).toString();
+    if (script == KanaScript::Katakana) {
+        for (QChar &c : kana) {
+            c = Kana::katakana(c);
+        }
     }
-    TextDocument document;
-    document.setTextLines(lines);
-    return document;
+    return oneCharacterALine(kana);
 }

@@ -16,4 +16,9 @@ QStringView kanji(int grade);
 /// A new document (Shift_JIS, CR LF) of the grade's kanji, one a line.
 TextDocument document(int grade);
 
+/// The kana a drill takes, in gojūon order: あ to ん, or ア to ン.
+enum class KanaScript { Hiragana, Katakana };
+/// A new document (Shift_JIS, CR LF) of the 46 kana, one a line.
+TextDocument kanaDocument(KanaScript script);
+
 } // namespace GradeKanji

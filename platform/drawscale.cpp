@@ -19,7 +19,9 @@ DrawScale DrawScale::ForPage(int pageWidth, int pageHeight)
 
 qint32 DrawScale::Scaled(double x) const
 {
-    // One rounding of the exact product; nearbyint rounds halves to even.
+    // One rounding of the exact product; rint rounds halves to even, as nearbyint
+    // does, without saving and restoring the floating-point environment, which
+    // was a fifth of a PDF page's time.
     const long double product = static_cast<long double>(m_value) * x;
-    return static_cast<qint32>(std::nearbyint(product));
+    return static_cast<qint32>(std::rint(product));
 }

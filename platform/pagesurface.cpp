@@ -3,6 +3,7 @@
 #include "characters.h"
 #include "fontface.h"
 #include "fontfaces.h"
+#include "pixelspans.h"
 
 #include <QGlyphRun>
 #include <QImage>
@@ -21,26 +22,6 @@ constexpr qreal TurnedCellAscent = 220.0 / 256.0;
 QColor toQColor(Color color)
 {
     return QColor::fromRgb(toRgb(color));
-}
-
-// A pen of width w covers the band c - w/2 .. c + (w-1)/2 around each pixel c
-// that a one-pixel pen covers: width 1 is c itself, width 2 adds the pixel
-// before c (above or to the left), width 3 one on each side. Lines widen only
-// across, their ends stay where a one-pixel pen puts them.
-QRect penBand(const QRect &pixels, int width, Qt::Orientations directions)
-{
-    width = std::max(1, width);
-    const int before = width / 2;
-    const int after = (width - 1) / 2;
-    const int dx = directions & Qt::Horizontal ? 1 : 0;
-    const int dy = directions & Qt::Vertical ? 1 : 0;
-    return pixels.adjusted(-before * dx, -before * dy, after * dx, after * dy);
-}
-
-// The pixels a line from `from` towards `to` covers along one axis: `to` itself excluded.
-std::pair<int, int> spanExcludingEnd(int from, int to)
-{
-    return from < to ? std::pair(from, to - 1) : std::pair(to + 1, from);
 }
 
 // A pen `width` wide with flat ends, in dashes `dash` long with gaps as long when
@@ -177,7 +158,8 @@ void PageSurface::Rectangle(int x1, int y1, int x2, int y2)
             drawDottedSpan(edge, figure.topLeft());
         } else {
             // Widened along too, so that the corners are square.
-            fillBand(penBand(edge, s.penWidth, Qt::Horizontal | Qt::Vertical), s.penColor);
+            fillBand(PixelSpans::penBand(edge, s.penWidth, Qt::Horizontal | Qt::Vertical),
+                     s.penColor);
         }
     }
 }
@@ -195,10 +177,10 @@ void PageSurface::drawLine(int x1, int y1, int x2, int y2)
     }
     QRect span;
     if (y1 == y2) {
-        const auto [left, right] = spanExcludingEnd(x1, x2);
+        const auto [left, right] = PixelSpans::spanExcludingEnd(x1, x2);
         span = QRect(QPoint(left, y1), QPoint(right, y1));
     } else {
-        const auto [top, bottom] = spanExcludingEnd(y1, y2);
+        const auto [top, bottom] = PixelSpans::spanExcludingEnd(y1, y2);
         span = QRect(QPoint(x1, top), QPoint(x1, bottom));
     }
     // As on Windows, only a one-pixel pen draws dots; wider ones are solid.
@@ -209,7 +191,7 @@ void PageSurface::drawLine(int x1, int y1, int x2, int y2)
         drawDottedSpan(span, QPoint(x1, y1));
     } else {
         const Qt::Orientation across = y1 == y2 ? Qt::Vertical : Qt::Horizontal;
-        fillBand(penBand(span, s.penWidth, across), s.penColor);
+        fillBand(PixelSpans::penBand(span, s.penWidth, across), s.penColor);
     }
 }
 

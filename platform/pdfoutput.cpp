@@ -1,12 +1,23 @@
 #include "pdfoutput.h"
 
+#include "fontfaces.h"
 #include "hekiraerror.h"
-#include "pagesurface.h"
+#include "pdfsurface.h"
+#include "pdfwriter.h"
 
-#include <QPainter>
-#include <QPdfWriter>
+#include <QDateTime>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A number as PDF writes it, to `decimals` places.
+std::string number(qreal value, int decimals = 3)
+{
+    return QByteArray::number(value, 'f', decimals).toStdString();
+}
+
+} // namespace
 
 PdfOutput::PdfOutput(const QString &path, const QString &title, QPageSize::PageSizeId paper,
                      int dpi)
@@ -21,22 +32,19 @@ PdfOutput::~PdfOutput()
 
 void PdfOutput::begin()
 {
-    if (m_painter) {
+    if (m_surface) {
         throw HekiraError(u"現在印刷中です"_s);
     }
     m_file.open();
-    m_writer = std::make_unique<QPdfWriter>(&m_file.device());
-    m_writer->setTitle(m_title);
-    m_writer->setCreator(u"Hekira"_s);
-    m_writer->setResolution(m_dpi);
-    m_writer->setPageSize(m_paper);
-    m_writer->setPageMargins(QMarginsF());
-    m_painter = std::make_unique<QPainter>();
-    if (!m_painter->begin(m_writer.get())) {
-        m_file.fail(u"PDF の描画を開始できません。"_s);
+    if (!m_faces) {
+        m_faces = std::make_unique<FontFaces>();
     }
-    m_canvas = std::make_unique<PageSurface>(*m_painter);
-    m_pages = 0;
+    m_writer = std::make_unique<PdfWriter>(m_file);
+    m_surface = std::make_unique<PdfSurface>(*m_writer, *m_faces);
+    m_pagesObject = m_writer->reserve();
+    m_resourcesObject = m_writer->reserve();
+    m_pageObjects.clear();
+    m_pageOpen = false;
 }
 
 QSize PdfOutput::pageSize() const
@@ -46,38 +54,79 @@ QSize PdfOutput::pageSize() const
 
 DrawingSurface &PdfOutput::nextPage()
 {
-    if (!m_canvas) {
+    if (!m_surface) {
         m_file.fail(u"文書が開かれていません。"_s);
     }
     m_file.check();
-    m_canvas->flush(); // the figures held back belong to the page that ends
-    if (m_pages > 0 && !m_writer->newPage()) {
-        m_file.fail(u"次のページを開始できません。"_s);
+    if (m_pageOpen) {
+        writePage();
     }
-    ++m_pages;
-    return *m_canvas;
+    m_surface->beginPage();
+    m_pageOpen = true;
+    return *m_surface;
+}
+
+void PdfOutput::writePage()
+{
+    m_pageOpen = false;
+    PdfSurface::Page page = m_surface->endPage();
+    const QSizeF paper = m_paper.size(QPageSize::Point);
+    // Device pixels, y down, to points, y up.
+    const qreal scale = 72.0 / m_dpi;
+    // Six places: three would put the far edge of a page up to a millimetre out.
+    const std::string content = number(scale, 6) + " 0 0 " + number(-scale, 6) + " 0 " +
+                                number(paper.height()) + " cm\n" + page.content;
+    const int contents = m_writer->reserve();
+    m_writer->writeStream(contents, {}, QByteArrayView(content.data(), qsizetype(content.size())));
+    const int object = m_writer->reserve();
+    m_writer->writeObject(object, "<</Type/Page/Parent " + std::to_string(m_pagesObject) +
+                                      " 0 R/MediaBox[0 0 " + number(paper.width()) + " " +
+                                      number(paper.height()) + "]" +
+                                      (page.turned ? "/Rotate 90" : "") + "/Resources " +
+                                      std::to_string(m_resourcesObject) + " 0 R/Contents " +
+                                      std::to_string(contents) + " 0 R>>");
+    m_pageObjects.push_back(object);
+    m_file.check();
 }
 
 void PdfOutput::finish()
 {
-    if (!m_painter) {
+    if (!m_surface) {
         m_file.fail(u"文書が開かれていません。"_s);
     }
-    m_canvas->flush(); // the last page's held figures
-    m_canvas.reset();
-    const bool ended = m_painter->end();
-    m_painter.reset();
-    m_writer.reset();
-    if (!ended) {
-        m_file.fail(u"PDF を書き終えられません。"_s);
+    if (m_pageOpen || m_pageObjects.empty()) {
+        if (!m_pageOpen) {
+            m_surface->beginPage(); // a document has a page, if a blank one
+        }
+        writePage();
     }
+    m_surface->writeFonts();
+    m_writer->writeObject(m_resourcesObject, m_surface->resources());
+    std::string kids;
+    for (const int page : m_pageObjects) {
+        kids += std::to_string(page) + " 0 R ";
+    }
+    m_writer->writeObject(m_pagesObject, "<</Type/Pages/Count " +
+                                             std::to_string(m_pageObjects.size()) + "/Kids[" +
+                                             kids + "]>>");
+    const int info = m_writer->reserve();
+    const QString created = QDateTime::currentDateTime().toString(u"yyyyMMddHHmmss"_s);
+    m_writer->writeObject(info, "<</Title" + PdfWriter::textString(m_title) + "/Creator" +
+                                    PdfWriter::textString(u"Hekira"_s) +
+                                    "/CreationDate(D:" + created.toStdString() + ")>>");
+    const int catalog = m_writer->reserve();
+    m_writer->writeObject(catalog,
+                          "<</Type/Catalog/Pages " + std::to_string(m_pagesObject) + " 0 R>>");
+    m_writer->finish(catalog, info);
+    m_surface.reset();
+    m_writer.reset();
     m_file.commit();
 }
 
 void PdfOutput::abort()
 {
-    m_canvas.reset();
-    m_painter.reset();
+    m_surface.reset();
     m_writer.reset();
+    m_pageOpen = false;
     m_file.cancel();
 }

@@ -1,6 +1,8 @@
 #include "pngoutput.h"
 
+#include "deferredsurface.h"
 #include "hekiraerror.h"
+#include "rastersurface.h"
 #include "rotater90.h"
 
 #include <QBuffer>
@@ -8,31 +10,61 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Qt's PNG quality 80 is zlib level 1: on the densest 600-dpi A4 sheet in grey,
+// 222 ms and 1.56 MB against the default level's 308 ms and 1.23 MB; levels
+// below it stop compressing (quality 90: 35 MB).
+constexpr int PngQuality = 80;
+
+} // namespace
+
 PngOutput::PngOutput(const QString &path, QSize size, FontFaces &faces, Turn turn)
-    : ImageOutput(size, faces), m_file(path), m_turn(turn)
+    : m_file(path), m_size(size), m_faces(faces), m_turn(turn)
 {
 }
 
+PngOutput::~PngOutput() = default;
+
 void PngOutput::begin()
 {
-    try {
-        ImageOutput::begin();
-    } catch (const HekiraError &error) {
-        m_file.fail(error.message());
-    }
+    m_page = std::make_unique<DeferredSurface>();
+    m_pageGiven = false;
     m_file.open();
+}
+
+DrawingSurface &PngOutput::nextPage()
+{
+    if (!m_page || m_pageGiven) {
+        throw HekiraError(u"画像には一ページしか描けません。"_s);
+    }
+    m_pageGiven = true;
+    return *m_page;
 }
 
 void PngOutput::finish()
 {
-    ImageOutput::finish();
-    QImage turned;
+    if (!m_page) {
+        throw HekiraError(u"画像が開かれていません。"_s);
+    }
+    const bool grey = m_page->colourless() && m_turn == Turn::None;
+    QImage image;
+    try {
+        RasterSurface surface(m_size.width(), m_size.height(), m_faces,
+                              grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+        m_page->replay(surface);
+        image = surface.image();
+    } catch (const HekiraError &error) {
+        m_file.fail(error.message());
+    }
+    m_page.reset();
     if (m_turn == Turn::Clockwise) {
-        turned = QImage(image().height(), image().width(), QImage::Format_RGB32);
+        QImage turned(image.height(), image.width(), QImage::Format_RGB32);
         if (turned.isNull()) {
             m_file.fail(u"画像を回すメモリがありません。"_s);
         }
-        RotateR90(image(), turned);
+        RotateR90(image, turned);
+        image = turned;
     }
     // Encoded in memory first: a PNG is small beside its image, and the file's own
     // error then says why a write failed.
@@ -40,7 +72,8 @@ void PngOutput::finish()
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(m_turn == Turn::Clockwise ? turned : image())) {
+    writer.setQuality(PngQuality);
+    if (!writer.write(image)) {
         m_file.fail(writer.errorString());
     }
     m_file.write(png);
@@ -49,6 +82,6 @@ void PngOutput::finish()
 
 void PngOutput::abort()
 {
-    ImageOutput::abort();
+    m_page.reset();
     m_file.cancel();
 }

@@ -14,6 +14,11 @@ class PageSurface;
 ///
 /// Until the user picks a printer in the setup dialog, jobs go to the default
 /// printer (or the first one) on its default paper. Needs a QGuiApplication.
+///
+/// Pages are painted through QPrinter rather than sent to CUPS as our own PDF:
+/// QPrinter hands the job every choice of Qt's print dialog (copies, collation,
+/// duplex, page range, colour mode, the printer's own options), which our PDF
+/// would have to restate as CUPS job options one by one.
 class QtPrinter : public Printer {
 public:
     QtPrinter();

@@ -4,7 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-RasterTarget::RasterTarget(int width, int height) : pixels(width, height, QImage::Format_RGB32)
+RasterTarget::RasterTarget(int width, int height, QImage::Format format)
+    : pixels(width, height, format)
 {
     // A page that cannot be painted must fail, never come out blank.
     if (pixels.isNull()) {
@@ -18,12 +19,12 @@ RasterTarget::RasterTarget(int width, int height) : pixels(width, height, QImage
 }
 
 RasterSurface::RasterSurface(int width, int height)
-    : RasterTarget(width, height), PageSurface(painter)
+    : RasterTarget(width, height, QImage::Format_RGB32), PageSurface(painter)
 {
 }
 
-RasterSurface::RasterSurface(int width, int height, FontFaces &faces)
-    : RasterTarget(width, height), PageSurface(painter, faces)
+RasterSurface::RasterSurface(int width, int height, FontFaces &faces, QImage::Format format)
+    : RasterTarget(width, height, format), PageSurface(painter, faces)
 {
 }
 

@@ -19,7 +19,7 @@ hekira_kanjivg_packages=(npm)
 # scripts/test builds the benchmarks too, so that they keep compiling.
 hekira_test_packages=(
   libbenchmark-dev
-  xvfb xauth poppler-utils imagemagick cups-daemon cups-client
+  xvfb xauth poppler-utils qpdf imagemagick cups-daemon cups-client
 )
 # scripts/screenshot: a headless X server, clicks and keys, the window's hints, the shots.
 hekira_screenshot_packages=(xvfb xauth xdotool x11-utils imagemagick)

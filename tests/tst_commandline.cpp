@@ -84,6 +84,8 @@ private Q_SLOTS:
     void gradeLines_data();
     void gradeLines();
     void gradeDrawsAsItsText();
+    void drillPages_data();
+    void drillPages();
     void errorsWriteNothing_data();
     void errorsWriteNothing();
     void pdfHasEveryPage();
@@ -275,6 +277,13 @@ void TestCommandLine::badOptions_data()
     QTest::newRow("grade and standard input")
         << QStringList{u"-"_s, u"--grade"_s, u"1"_s, u"--text-out"_s, u"-"_s}
         << u"テキストファイル \"-\" は指定できません"_s;
+    QTest::newRow("kana and a grade")
+        << QStringList{u"--trace"_s, u"-"_s, u"--kana"_s, u"hiragana"_s, u"--grade"_s, u"1"_s}
+        << u"--kana では行を五十音のかなから作る"_s;
+    QTest::newRow("kana in kanji")
+        << QStringList{u"--trace"_s, u"-"_s, u"--kana"_s, u"かな"_s} << u"hiragana, katakana"_s;
+    QTest::newRow("drill readings")
+        << QStringList{u"--trace"_s, u"-"_s, u"--drill-readings"_s, u"all"_s} << u"primary, joyo"_s;
 }
 
 void TestCommandLine::badOptions()
@@ -617,6 +626,36 @@ void TestCommandLine::gradeDrawsAsItsText()
     QCOMPARE(grade.out, file.out);
 }
 
+void TestCommandLine::drillPages_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QByteArray>("first");
+
+    // Four characters a page: a band each.
+    QTest::newRow("grade 2: 160 kanji")
+        << QStringList{u"--grade"_s, u"2"_s} << 40 << QByteArray("\"引\"");
+    QTest::newRow("katakana: the 46 of the gojūon")
+        << QStringList{u"--kana"_s, u"katakana"_s, u"--horizontal"_s} << 12 << QByteArray("\"ア\"");
+    QTest::newRow("later readings") << QStringList{u"--grade"_s, u"1"_s, u"--drill-readings=joyo"_s}
+                                    << 20 << QByteArray("\"一\"");
+}
+
+// A drill from the command line: the grade's kanji or the kana, a band each, the
+// model first in each band.
+void TestCommandLine::drillPages()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, pages);
+    QFETCH(QByteArray, first);
+    const Run run = hekira(QStringList{u"--drill"_s, u"--trace"_s, u"-"_s, u"--all"_s} + options);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.count("\npage ") + 1, pages);
+    const qsizetype model = run.out.indexOf("/40 color=#000000 bg=none ");
+    QVERIFY(model > 0);
+    QCOMPARE(run.out.mid(model + 26, first.size()), first);
+}
+
 void TestCommandLine::errorsWriteNothing_data()
 {
     QTest::addColumn<QStringList>("extra");
@@ -680,9 +719,9 @@ void TestCommandLine::pdfFaces_data()
         << QStringList{u"IPAMincho"_s, u"KleeOne-Regular"_s};
     QTest::newRow("trace characters filled")
         << QStringList{u"--pattern=practice4"_s} << u"あいう"_s << QStringList{u"IPAMincho"_s};
-    QTest::newRow("trace characters as outlines: paths, no font")
+    QTest::newRow("trace characters as outlines: stroked glyphs of the face")
         << QStringList{u"--pattern=practice4"_s, u"--trace-style=outline"_s} << u"あいう"_s
-        << QStringList{};
+        << QStringList{u"IPAMincho"_s};
     QTest::newRow("stroke order: models numbered, traces in the sheet's face")
         << QStringList{u"--stroke-order"_s} << u"永あ"_s
         << QStringList{u"IPAMincho"_s, u"KanjiStrokeOrders"_s};
@@ -719,7 +758,10 @@ void TestCommandLine::pdfFaces()
         const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
         if (!fields.isEmpty()) {
             QVERIFY2(line.contains(u" yes "_s), qPrintable(line)); // embedded
-            embedded << fields.first();
+            // A subset, named by a tag of six capitals and its font's name.
+            static const QRegularExpression subset(u"^[A-Z]{6}\\+"_s);
+            QVERIFY2(subset.match(fields.first()).hasMatch(), qPrintable(line));
+            embedded << fields.first().mid(7);
         }
     }
     embedded.sort();

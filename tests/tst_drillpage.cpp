@@ -35,6 +35,7 @@ public:
             entry.kunReadings = QStringList{u"き"_s, u"こ"_s};
             entry.laterReadings = QStringList{u"コ"_s};
             entry.words = {{{u"大"_s, u"たい"_s}, {u"木"_s, u"ぼく"_s}}};
+            entry.meanings = QStringList{u"tree"_s, u"wood"_s};
         }
         if (character == U'犬') {
             return std::nullopt;
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void band_data();
     void band();
     void laterReadingsInBrackets();
+    void meanings();
     void noSourceNoDrill();
 };
 
@@ -207,6 +209,22 @@ void TestDrillPage::laterReadingsInBrackets()
     QVERIFY(later().first().endsWith("\"４\""));
     settings.DrillReadings = 1;
     QVERIFY(later().first().endsWith("color=#c0c0c0 bg=none \"（\""));
+}
+
+// English under the words, in the sheet's face, only when asked for.
+void TestDrillPage::meanings()
+{
+    FakeDrill source;
+    RandomGenerator random(1);
+    SheetSettings settings = drill(0);
+    const auto meanings = [&] {
+        Worksheet sheet(settings, lines({u"木"_s}), random, {nullptr, nullptr, &source});
+        return withPrefix(recorded(sheet, 0), "text 14 122 ");
+    };
+    QCOMPARE(meanings(), QByteArrayList());
+    settings.Meanings = 1;
+    QCOMPARE(meanings(), QByteArrayList{"text 14 122 font=\"@ＭＳ 明朝\"/6 color=#606060 bg=none "
+                                        "\"tree; wood\""});
 }
 
 void TestDrillPage::noSourceNoDrill()

@@ -4,6 +4,7 @@
 #include "fontfaces.h"
 #include "pagesurface.h"
 #include "pdfoutput.h"
+#include "pngoutput.h"
 #include "rastersurface.h"
 #include "recordingsurface.h"
 
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void leanOutlineFollowsTheFullOne_data();
     void leanOutlineFollowsTheFullOne();
     void imageStaysAsTaken();
+    void pngGreyWithoutColour_data();
+    void pngGreyWithoutColour();
     void vectorFiguresKeepTheirOrder();
     void pdfPagesKeepTheirFigures();
     void blanksDrawNothing();
@@ -704,6 +707,76 @@ void TestSurfaces::imageStaysAsTaken()
     dot({0, 0}, 0x000000);
     QCOMPARE(before.pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
     QCOMPARE(raster.image().pixel(0, 0) & 0xFFFFFF, 0x000000u);
+}
+
+void TestSurfaces::pngGreyWithoutColour_data()
+{
+    QTest::addColumn<Color>("penColor");
+    QTest::addColumn<Color>("brushColor");
+    QTest::addColumn<BrushStyle>("brushStyle");
+    QTest::addColumn<Color>("fontColor");
+    QTest::addColumn<bool>("grey");
+    QTest::newRow("greys") << Color(0x000000) << Color(0xC0C0C0) << BrushStyle::Solid
+                           << Color(0x808080) << true;
+    QTest::newRow("colour in a brush unused")
+        << Color(0x000000) << Color(0x0000FF) << BrushStyle::Clear << Color(0x000000) << true;
+    QTest::newRow("coloured pen") << Color(0x0000FF) << Color(0xFFFFFF) << BrushStyle::Solid
+                                  << Color(0x000000) << false;
+    QTest::newRow("coloured brush")
+        << Color(0x000000) << Color(0x00FF00) << BrushStyle::Solid << Color(0x000000) << false;
+    QTest::newRow("coloured text")
+        << Color(0x000000) << Color(0xFFFFFF) << BrushStyle::Solid << Color(0x800000) << false;
+}
+
+// A PNG page without colour is written as 8-bit grey, with the greys of the
+// colour image; a page with colour keeps it.
+void TestSurfaces::pngGreyWithoutColour()
+{
+    QFETCH(Color, penColor);
+    QFETCH(Color, brushColor);
+    QFETCH(BrushStyle, brushStyle);
+    QFETCH(Color, fontColor);
+    QFETCH(bool, grey);
+    const QSize size(120, 60);
+    const auto draw = [&](DrawingSurface &surface) {
+        surface.setPenColor(penColor);
+        surface.setBrushColor(brushColor);
+        surface.setBrushStyle(brushStyle);
+        surface.Rectangle(2, 2, 50, 40);
+        surface.setPenStyle(PenStyle::Dot);
+        surface.MoveTo(0, 45);
+        surface.LineTo(119, 50);
+        surface.setFontFace(sjis(u"ＭＳ 明朝"_qs));
+        surface.setFontHeight(40);
+        surface.setFontColor(fontColor);
+        surface.TextOut(60, 10, u"永"_qs);
+        surface.Curve({{5, 55}, {30, 20}, {60, 70}, {110, 50}}, 3);
+    };
+    RasterSurface raster(size.width(), size.height());
+    draw(raster);
+    const QImage expected = raster.image();
+
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(u"page.png"_qs);
+    FontFaces faces;
+    PngOutput png(path, size, faces);
+    png.begin();
+    draw(png.nextPage());
+    png.finish();
+    const QImage written(path);
+    QCOMPARE(written.format() == QImage::Format_Grayscale8, grey);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb want = expected.pixel(x, y);
+            const QRgb got = written.pixel(x, y);
+            if (grey) {
+                // Antialiased edges may round a level apart.
+                QVERIFY(std::abs(qGray(got) - qGray(want)) <= 2);
+            } else {
+                QCOMPARE(got & 0xFFFFFF, want & 0xFFFFFF);
+            }
+        }
+    }
 }
 
 // A vector device holds figures back while their colour lasts: each colour still

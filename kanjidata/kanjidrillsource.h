@@ -1,0 +1,12 @@
+#pragma once
+
+#include "drillsource.h"
+
+/// The drill's characters from the tables built into the program: the strokes of
+/// KanjiVG, and for a Jōyō kanji the readings its school stage teaches, the later
+/// ones, example words and meanings (DrillKanji); a kana has strokes alone.
+class KanjiDrillSource : public DrillSource {
+public:
+    /// Throws HekiraError when the program was built without stroke data.
+    std::optional<DrillEntry> entry(char32_t character) override;
+};
