@@ -323,8 +323,12 @@ ExportRequest CommandLine::parse(const QStringList &arguments, const SettingsSto
     }
     request.settings = settleOptions(request.settings, start).settings;
     // The face follows the direction as the window's toggle keeps it: the toggle runs
-    // when the direction changes from the one the window starts with.
-    if (!fontGiven && request.settings.DocDirection != SheetOption::defaults().DocDirection) {
+    // when the direction changes from the one the window starts with. A face given
+    // without its "@" is drawn in its vertical forms in vertical writing, as the
+    // window's font dialog gives it.
+    const bool vertical = request.settings.DocDirection == 0;
+    if ((!fontGiven && request.settings.DocDirection != SheetOption::defaults().DocDirection) ||
+        (fontGiven && vertical && !request.settings.UseFont.startsWith('@'))) {
         request.settings.UseFont =
             faceForDirection(request.settings.UseFont, request.settings.DocDirection);
     }
@@ -378,7 +382,8 @@ QString CommandLine::usage()
 %2  --seed N              乱数の種 (0 から 4294967295、既定は時計から)
   --number N            プリント番号 N を印刷する (-2147483648 から 2147483647 までの整数)
   --sentence TEXT       問題文 (既定 "%3")
-  --font FACE           書体 (既定: 縦書きは "%4"、横書きは "%5")
+  --font FACE           書体 (既定: 縦書きは "%4"、横書きは "%5")。縦書きでは "@" の
+                        ない書体も縦書き用 ("@" 付き) になる
   --list-fonts          選べる書体を一行に一つずつ表示する (縦書き用の "@" 付きも)
   --settings            ウィンドウが保存した設定 (~/.config/hekira/settings.ini) から始める
                         (ほかのオプションはその上に重ねて効く)

@@ -12,7 +12,7 @@ enum class Tie {
 
 struct Rule {
     int SheetSettings::*option;
-    int SheetSettings::*need; // on when 1
+    int SheetSettings::*need;
     Tie tie;
 };
 
@@ -24,9 +24,11 @@ constexpr std::array<Rule, 4> Rules{{
     {&SheetSettings::GuideStyle, &SheetSettings::CrossLine, Tie::Idles},
 }};
 
+// An option is on at any of its values past off (0) and none (-1): a test is on as a
+// writing test (1) and as a reading test (2). A need brought on takes 1.
 bool on(const SheetSettings &settings, int SheetSettings::*option)
 {
-    return settings.*option == 1;
+    return settings.*option >= 1;
 }
 
 // One rule applied; whether it changed an option.

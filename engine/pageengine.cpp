@@ -17,7 +17,7 @@ void PageEngine::MakePrint(DrawingSurface &surface, qint32 PageWidth, qint32 Pag
                            const PageState &state)
 {
     m_drawScale = DrawScale::ForPage(PageWidth, PageHeight);
-    DrawPageHeader(surface, m_drawScale, settings);
+    DrawPageHeader(surface, m_drawScale, settings, state.AnswerPage);
     surface.setPenWidth(1);
     surface.setBrushStyle(BrushStyle::Clear);
     const GridGeometry geometry = SelectGridGeometry(settings.FuriganaFrame, settings.DocDirection,
@@ -37,6 +37,6 @@ void PageEngine::MakePrint(DrawingSurface &surface, qint32 PageWidth, qint32 Pag
             index = firstPage[size_t(index)];
         }
         const CellLine &line = index >= 0 && index < ExMoji.size() ? ExMoji[index] : empty;
-        DrawPatternRow(surface, layout, settings, k, line, m_faces);
+        DrawPatternRow(surface, layout, settings, k, line, m_faces, state.AnswerPage);
     }
 }

@@ -18,9 +18,11 @@ constexpr HeaderPlace DatePlace{8, 14, 16};
 constexpr HeaderPlace PrintNumberPlace{6, 14, 8};
 constexpr HeaderPlace NamePlace{16, 120, 12};
 constexpr HeaderPlace SentencePlace{10, 14, 36};
+constexpr HeaderPlace AnswerMarkPlace{12, 60, 14};
 
 constexpr QStringView DateField = u"月　日";
 constexpr QStringView NameField = u"（　　　　　　　　　　　）";
+constexpr QStringView AnswerMark = u"こたえ";
 
 const QByteArray &printNumberFace(int direction)
 {
@@ -64,10 +66,18 @@ void drawHeaderTexts(DrawingSurface &surface, const DrawScale &scale, SheetSetti
 
 } // namespace
 
-void DrawPageHeader(DrawingSurface &surface, const DrawScale &scale, SheetSettings &settings)
+void DrawPageHeader(DrawingSurface &surface, const DrawScale &scale, SheetSettings &settings,
+                    bool answerPage)
 {
     blankPage(surface, scale);
     surface.setFontFace(settings.UseFont);
     surface.setFontColor(Black);
     drawHeaderTexts(surface, scale, settings);
+    if (answerPage) {
+        surface.setFontColor(settings.AnswerColor);
+        surface.setFontHeight(scale.Scaled(AnswerMarkPlace.height));
+        surface.TextOut(scale.Scaled(AnswerMarkPlace.x), scale.Scaled(AnswerMarkPlace.y),
+                        AnswerMark);
+        surface.setFontColor(Black);
+    }
 }

@@ -8,5 +8,7 @@
 /// the print number in full-width digits, the name field and the instruction
 /// sentence, in the sheet's face. With the print number on, settings.PrintNumber
 /// is first read from settings.PrnNumText; a text that is no integer throws
-/// HekiraError and the page is left as far as it got.
-void DrawPageHeader(DrawingSurface &surface, const DrawScale &scale, SheetSettings &settings);
+/// HekiraError and the page is left as far as it got. A test's answer page is
+/// marked "こたえ" in the answer colour, beside the date.
+void DrawPageHeader(DrawingSurface &surface, const DrawScale &scale, SheetSettings &settings,
+                    bool answerPage = false);

@@ -47,13 +47,19 @@ qint32 cellsFilled(const PlacementPass &pass)
     return cells;
 }
 
-// Whether unit `unit` (0-based) of the pass stands under one of the line's readings.
-bool underReading(const PlacementPass &pass, qint32 unit)
+constexpr int WritingTest = 1;
+constexpr int ReadingTest = 2;
+
+// Whether unit `unit` (0-based) of the pass is what a writing test asks for: a kanji,
+// or a character under one of the line's readings.
+bool written(const PlacementPass &pass, qint32 unit)
 {
     const qint32 cell = unit % pass.rowCells;
-    return std::ranges::any_of(pass.line->readings(), [cell](const CellLine::Reading &r) {
-        return !r.reading.isEmpty() && cell >= r.firstCell && cell < r.firstCell + r.cells;
-    });
+    const QStringView character = pass.line->character(cell);
+    return Characters::isKanji(Characters::codePoint(character, 0)) ||
+           std::ranges::any_of(pass.line->readings(), [cell](const CellLine::Reading &r) {
+               return !r.reading.isEmpty() && cell >= r.firstCell && cell < r.firstCell + r.cells;
+           });
 }
 
 // Draws a character CP932 cannot hold with the face that has it as the fallback,
@@ -112,9 +118,13 @@ void drawReadings(DrawingSurface &surface, const PageLayout &layout, const Place
             const qint32 left = layout.cellX(slots[first]) + (width - pitch * count) / 2;
             const qint32 top = boxTop + (g.FuriganaWidth - pitch) / 2;
             surface.setFontHeight(pitch);
-            if (pass.fade) {
+            if (pass.test == ReadingTest) {
+                surface.setFontColor(pass.answerColor);
+            } else if (pass.fade) {
                 surface.setFontColor(
                     FadedColor(pass.color, slots[first] - pass.StartCell, fadeCells));
+            } else {
+                surface.setFontColor(pass.color);
             }
             for (qint32 c = 0; c < count; ++c) {
                 drawCharacter(surface, pass.faces, left + c * pitch, top, characters[c]);
@@ -183,13 +193,17 @@ void DrawPass(DrawingSurface &surface, const PageLayout &layout, int direction,
         const qint32 slot = pass.StartCell + i - 1 - mergeCount;
         const qint32 cellX = layout.cellX(slot);
         slots.append(unitClass == UnitClass::MergedBracket ? slot - 1 : slot);
-        if (pass.hideReadBases && underReading(pass, i - 1)) {
+        const bool asked = pass.test == WritingTest && written(pass, i - 1);
+        if (asked && !pass.answers) {
             mergeCount += unitClass == UnitClass::MergedBracket ? 1 : 0;
             previous = unit;
             continue;
         }
         if (pass.fade && unitClass != UnitClass::MergedBracket) {
             surface.setFontColor(FadedColor(pass.color, i - 1 - mergeCount, fadeCells));
+        }
+        if (pass.test == WritingTest && pass.answers) {
+            surface.setFontColor(asked ? pass.answerColor : pass.color);
         }
         switch (unitClass) {
         case UnitClass::MergedBracket:
@@ -225,7 +239,9 @@ void DrawPass(DrawingSurface &surface, const PageLayout &layout, int direction,
     surface.setTextOutline(0);
     surface.setFontFace(sheetFace);
     surface.setFallbackFace({});
-    if (pass.readings && !pass.line->readings().isEmpty()) {
+    // A reading test's question leaves the readings out; its answers draw them.
+    const bool readings = pass.test != ReadingTest || pass.answers;
+    if (pass.readings && readings && !pass.line->readings().isEmpty()) {
         drawReadings(surface, layout, pass, slots, fadeCells);
     }
 }

@@ -30,8 +30,12 @@ struct PlacementPass {
     /// The line's readings over the row's cells drawn in the furigana boxes
     /// beside their units, once for each repetition of the row.
     bool readings = false;
-    /// A reading test: the units that have a reading leave their cells empty.
-    bool hideReadBases = false;
+    /// A test: in writing (1) the kanji, and the units that have a reading, leave
+    /// their cells empty; in reading (2) the readings are left out.
+    int test = 0;
+    /// An answer page of the test: what the question left out drawn in answerColor.
+    bool answers = false;
+    Color answerColor = 0;
     /// Where a character CP932 cannot hold finds its face; none: the sheet's face.
     CharacterFaces *faces = nullptr;
 };

@@ -55,7 +55,8 @@ bool tracePass(PassColor rule, qint32 k)
 }
 
 PlacementPass makePass(const PassPlan &plan, const SheetSettings &settings, qint32 k,
-                       const CellLine &line, qint32 units, qint32 cells, CharacterFaces *faces)
+                       const CellLine &line, qint32 units, qint32 cells, CharacterFaces *faces,
+                       bool answers)
 {
     // The trace repeats the row's units as many whole times as fit after them.
     const qint32 repeats = units > 0 ? (cells - units) / units : 0;
@@ -72,7 +73,9 @@ PlacementPass makePass(const PassPlan &plan, const SheetSettings &settings, qint
     pass.outline = trace && settings.TraceStyle == 1;
     pass.strokeOrder = !trace && settings.StrokeOrder == 1;
     pass.readings = settings.Readings == 1;
-    pass.hideReadBases = settings.ReadingTest == 1;
+    pass.test = settings.ReadingTest;
+    pass.answers = answers;
+    pass.answerColor = settings.AnswerColor;
     pass.faces = faces;
     return pass;
 }
@@ -81,7 +84,7 @@ PlacementPass makePass(const PassPlan &plan, const SheetSettings &settings, qint
 
 void DrawPatternRow(DrawingSurface &surface, const PageLayout &layout,
                     const SheetSettings &settings, qint32 k, const CellLine &line,
-                    CharacterFaces *faces)
+                    CharacterFaces *faces, bool answers)
 {
     if (settings.MakingPattern < 0 || settings.MakingPattern >= qint32(Patterns.size())) {
         return;
@@ -91,9 +94,9 @@ void DrawPatternRow(DrawingSurface &surface, const PageLayout &layout,
     // A character fills the two bytes a full-width one takes.
     const qint32 units = qMin(line.cellCount(), pattern.bytesPerCell * cells / 2);
     DrawPass(surface, layout, settings.DocDirection,
-             makePass(pattern.first, settings, k, line, units, cells, faces));
+             makePass(pattern.first, settings, k, line, units, cells, faces, answers));
     if (pattern.second) {
         DrawPass(surface, layout, settings.DocDirection,
-                 makePass(*pattern.second, settings, k, line, units, cells, faces));
+                 makePass(*pattern.second, settings, k, line, units, cells, faces, answers));
     }
 }

@@ -10,7 +10,8 @@ class CharacterFaces;
 
 /// Draws the characters of page row k (1-based) from its line, by the practice
 /// pattern of the settings: which cells, in which cells of the row, as model or
-/// trace. `faces` finds the faces of characters CP932 cannot hold.
+/// trace. `faces` finds the faces of characters CP932 cannot hold. On a test's
+/// answer page what the question leaves out is drawn in the answer colour.
 void DrawPatternRow(DrawingSurface &surface, const PageLayout &layout,
                     const SheetSettings &settings, qint32 k, const CellLine &line,
-                    CharacterFaces *faces);
+                    CharacterFaces *faces, bool answers);

@@ -32,12 +32,15 @@ struct SheetSettings {
     QByteArray UseFont = Cp932::encode(DefaultUseFont); ///< "@" selects the vertical face
     Color CopybookColor = 0x000000;
     Color TraceColor = 0xC0C0C0;
-    int TraceFade = 0;     ///< 1: each trace cell of a row lighter than the one before
-    int TraceStyle = 0;    ///< 0: trace characters filled, 1: their outlines only
-    int StrokeOrder = 0;   ///< 1: model characters with numbered strokes
-    int Readings = 0;      ///< 1: kanji readings in the furigana boxes (the boxes drawn)
-    int ReadingTest = 0;   ///< 1: kanji cells left empty, their readings kept
-    int Answers = 0;       ///< 1: a reading test followed by its pages with the kanji drawn
+    Color AnswerColor = 0x0000FF; ///< red: the answers of a test's answer pages
+    int TraceFade = 0;            ///< 1: each trace cell of a row lighter than the one before
+    int TraceStyle = 0;           ///< 0: trace characters filled, 1: their outlines only
+    int StrokeOrder = 0;          ///< 1: model characters with numbered strokes
+    int Readings = 0;             ///< 1: kanji readings in the furigana boxes (the boxes drawn)
+    /// A test: 1 writing (書き取り): the kanji cells left empty, their readings kept;
+    /// 2 reading (読み): the kanji drawn, their readings left out.
+    int ReadingTest = 0;
+    int Answers = 0;       ///< 1: a test followed by its answer pages, the answers in AnswerColor
     int SheetKind = 0;     ///< 0: the row sheet, 1: the kanji drill, a band a character
     int DrillReadings = 0; ///< 1: the drill shows the later Jōyō readings too, in brackets
     int Meanings = 0;      ///< 1: the drill shows a kanji's English meanings

@@ -122,7 +122,8 @@ qint32 Worksheet::pageCount() const
     if (m_settings.SheetKind == 1) {
         return DrillPage::pageCount(m_drill.size());
     }
-    const bool answers = m_settings.ReadingTest == 1 && m_settings.Answers == 1;
+    const bool test = m_settings.ReadingTest == 1 || m_settings.ReadingTest == 2;
+    const bool answers = test && m_settings.Answers == 1;
     return static_cast<qint32>(
         qMin<qint64>(qint64(questionPages()) * (answers ? 2 : 1), INT32_MAX));
 }
@@ -156,14 +157,12 @@ void Worksheet::drawPage(DrawingSurface &surface, QSize size, qint32 page)
         m_engine.MakePrint(surface, size.width(), size.height(), m_settings, m_lines, state);
         return;
     }
-    // An answer page is its question page with the kanji drawn, the lines in the
+    // An answer page is its question page with the answers drawn, the lines in the
     // same random order; it leaves the generator for the next question as it was.
-    SheetSettings answers = m_settings;
-    answers.ReadingTest = 0;
+    state.AnswerPage = true;
     RandomGenerator random = m_firstPageRandom.value_or(m_random);
     PageEngine(random, m_faces)
-        .MakePrint(surface, size.width(), size.height(), answers, m_lines, state);
-    m_settings.PrintNumber = answers.PrintNumber;
+        .MakePrint(surface, size.width(), size.height(), m_settings, m_lines, state);
 }
 
 void Worksheet::write(PageOutput &output, qint32 first, qint32 count)

@@ -120,10 +120,14 @@ void TestCommandLine::options_data()
     QTest::newRow("font as given")
         << QStringList{u"--trace"_s, u"-"_s, u"--horizontal"_s, u"--font=@ＭＳ ゴシック"_s} << 0
         << 0 << 1 << u"@ＭＳ ゴシック"_s << sentence;
+    // A face without its "@" follows the vertical writing, as the window's does.
     QTest::newRow("font and sentence with spaces, as separate values")
         << QStringList{u"--trace"_s,       u"-"_s,          u"--font"_s,
                        u"ＭＳ ゴシック"_s, u"--sentence"_s, u"よく 見て かこう"_s}
-        << 0 << 0 << 0 << u"ＭＳ ゴシック"_s << u"よく 見て かこう"_s;
+        << 0 << 0 << 0 << u"@ＭＳ ゴシック"_s << u"よく 見て かこう"_s;
+    QTest::newRow("textbook face in vertical writing")
+        << QStringList{u"--trace"_s, u"-"_s, u"--font=教科書体"_s} << 0 << 0 << 0 << u"@教科書体"_s
+        << sentence;
     QTest::newRow("pattern name, cells")
         << QStringList{u"--trace"_s, u"-"_s, u"--pattern"_s, u"copy3"_s, u"--cells"_s, u"20"_s} << 6
         << 9 << 0 << u"@ＭＳ 明朝"_s << sentence;
@@ -893,9 +897,11 @@ void TestCommandLine::unchangedTraces_data()
         "8ec3284f9a9e1c3948fa8b94b4e944bdee98c3f2");
     row("random order", "kotoba.txt", u"--random --seed 3"_s,
         "988ea615b1c6f8a27a5fcf6b1585f5ce3975c4d6");
+    // The face given without "@" is drawn vertical now, as the window draws it: the
+    // calls are as before but for the face's "@".
     row("face and colours", "hiragana.txt",
         u"--pattern practice2 --model-color #102030 --trace-color #a0b0c0"_s,
-        "3f173e0d54bce06bf8c8226828e9ca147f61966f", {u"--font"_s, u"ＭＳ ゴシック"_s});
+        "1efffdd760ccf0ae9998eb9f8c808cf171516f4d", {u"--font"_s, u"ＭＳ ゴシック"_s});
 }
 
 void TestCommandLine::unchangedTraces()

@@ -55,6 +55,8 @@ void TestOptionRules::settle_data()
         << QString() << u"0100 0/1"_s << u"1100 0/1"_s << true << false;
     QTest::newRow("a test brings readings and boxes")
         << QString() << u"0010 0/1"_s << u"1110 0/1"_s << false << false;
+    QTest::newRow("a reading test brings readings too, and keeps its answers")
+        << QString() << u"0021 0/1"_s << u"1121 0/1"_s << false << false;
     QTest::newRow("answers without a test are dropped")
         << QString() << u"0001 0/1"_s << u"0000 0/1"_s << true << false;
     QTest::newRow("answers turned on bring the test")

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void readingsOffDrawsTheMarks();
     void readingTestLeavesKanjiCellsEmpty();
     void answersFollowTheQuestions();
+    void tests_data();
+    void tests();
 };
 
 void TestReadingSheet::parseMarks_data()
@@ -300,10 +302,13 @@ void TestReadingSheet::answersFollowTheQuestions()
             added << call;
         }
     }
-    QCOMPARE(added.size(), 9);
-    for (const QByteArray &call : added) {
-        QVERIFY2(call.endsWith("\"山\""), call.constData());
+    QCOMPARE(added.size(), 10);
+    QVERIFY(added[0].contains(" color=#ff0000 ") && added[0].endsWith("\"こたえ\""));
+    for (const QByteArray &call : added.sliced(1)) {
+        QVERIFY2(call.contains(" color=#ff0000 ") && call.endsWith("\"山\""), call.constData());
     }
+    // Everything else of the question is on its answer page, but the 山 its readings
+    // stood over, now in red.
     for (const QByteArray &call : question) {
         QVERIFY2(answer.contains(call), call.constData());
     }
@@ -313,6 +318,66 @@ void TestReadingSheet::answersFollowTheQuestions()
 
     settings.Answers = 0;
     QCOMPARE(Worksheet(settings, lineList(text), 9, random).pageCount(), 2);
+}
+
+void TestReadingSheet::tests_data()
+{
+    QTest::addColumn<int>("test");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<QStringList>("cells");    // "text:colour" of the cells, in order
+    QTest::addColumn<QStringList>("readings"); // the same of the furigana boxes
+
+    // 川 has no reading here: a writing test leaves it empty all the same.
+    const QStringList kanji{u"山:000000"_s, u"と:000000"_s, u"川:000000"_s};
+    const QStringList readings{u"や:000000"_s, u"ま:000000"_s};
+    QTest::newRow("writing: no kanji shown")
+        << 1 << false << QStringList{u"と:000000"_s} << readings;
+    QTest::newRow("writing answers: the kanji in red")
+        << 1 << true << QStringList{u"山:ff0000"_s, u"と:000000"_s, u"川:ff0000"_s} << readings;
+    QTest::newRow("reading: no reading shown") << 2 << false << kanji << QStringList{};
+    QTest::newRow("reading answers: the readings in red")
+        << 2 << true << kanji << QStringList{u"や:ff0000"_s, u"ま:ff0000"_s};
+}
+
+// A writing test leaves out every kanji and shows the readings; a reading test shows
+// the kanji and leaves out the readings; each answer page draws what its question
+// left out in the answer colour and says "こたえ".
+void TestReadingSheet::tests()
+{
+    QFETCH(int, test);
+    QFETCH(bool, answers);
+    QFETCH(QStringList, cells);
+    QFETCH(QStringList, readings);
+    SheetSettings settings;
+    settings.MakingPattern = 4;
+    settings.DocDirection = 1;
+    settings.UseFont = Cp932::encode(u"ＭＳ 明朝");
+    settings.ReadingTest = test;
+    settings.Answers = 1;
+    RandomGenerator random(1);
+    Worksheet sheet(settings, lineList({u"｜山《やま》と川"_s}), 0, random);
+    QCOMPARE(sheet.pageCount(), 2);
+    QStringList drawnCells;
+    QStringList drawnReadings;
+    bool marked = false;
+    for (const QByteArray &call : recorded(sheet, answers ? 1 : 0)) {
+        const QList<QByteArray> fields = call.split(' ');
+        if (fields[0] != "text") {
+            continue;
+        }
+        const QString text = QString::fromUtf8(call.sliced(call.lastIndexOf(" \"") + 2).chopped(1));
+        const QString color = QString::fromLatin1(call.mid(call.indexOf("color=#") + 7, 6));
+        marked = marked || text == u"こたえ"_s;
+        const qint32 y = fields[2].toInt();
+        if (y >= 76) {
+            drawnCells << text + u':' + color;
+        } else if (y > 40) {
+            drawnReadings << text + u':' + color;
+        }
+    }
+    QCOMPARE(drawnCells, cells);
+    QCOMPARE(drawnReadings, readings);
+    QCOMPARE(marked, answers);
 }
 
 QTEST_GUILESS_MAIN(TestReadingSheet)
