@@ -4,11 +4,12 @@
 #include "facetoggle.h"
 #include "gridgeometry.h"
 #include "lineoperations.h"
+#include "optionrules.h"
 #include "printnumber.h"
 #include "schoolkanji.h"
 #include "settingsstore.h"
+#include "sheetoption.h"
 #include "storedsettings.h"
-#include "strokeorder.h"
 #include "usageerror.h"
 
 #include <algorithm>
@@ -19,29 +20,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Values of the choice options, index = the radio item.
-constexpr std::array<QLatin1StringView, 7> PatternNames{
-    "practice1"_L1, "practice2"_L1, "practice3"_L1, "practice4"_L1,
-    "copy1"_L1,     "copy2"_L1,     "copy3"_L1};
-constexpr std::array<std::u16string_view, 7> PatternCaptions{
-    u"練習１", u"練習２", u"練習３", u"練習４", u"視写１", u"視写２", u"視写３"};
-
-// --guide: the guides' name and window caption, the cross line option and the style.
-struct Guide {
-    QLatin1StringView name;
-    std::u16string_view caption;
-    int crossLine;
-    int style; // -1: the style stays as it is
-};
-constexpr std::array<Guide, 4> Guides{{
-    {"cross"_L1, u"十字", 1, 0},
-    {"diagonal"_L1, u"米字", 1, 1},
-    {"nine"_L1, u"九分割", 1, 2},
-    {"none"_L1, u"なし", 0, -1},
-}};
-
-// --trace-style, index = SheetSettings::TraceStyle.
-const QStringList TraceStyles{u"solid"_s, u"outline"_s};
+// --drill-readings and --kana, index = the setting's value.
 const QStringList DrillReadings{u"primary"_s, u"joyo"_s};
 const QStringList KanaScripts{u"hiragana"_s, u"katakana"_s};
 
@@ -57,7 +36,7 @@ constexpr std::array<Paper, 5> Papers{{{"A4"_L1, QPageSize::A4},
 
 [[noreturn]] void badValue(const QString &option, const QString &value, const QString &valid)
 {
-    throw UsageError(u"%1 の値 \"%2\" は使えません。使える値: %3"_s.arg(option, value, valid));
+    throw UsageError::badValue(option, value, valid);
 }
 
 qint64 integerIn(const QString &option, const QString &value, qint64 low, qint64 high)
@@ -83,45 +62,6 @@ QString printNumberText(const QString &value)
                      .arg(std::numeric_limits<qint32>::max()));
     }
     return value;
-}
-
-int patternIndex(const QString &value)
-{
-    for (int i = 0; i < int(PatternNames.size()); ++i) {
-        if (value == PatternNames[i] || value == QStringView(PatternCaptions[i]) ||
-            value == QString::number(i)) {
-            return i;
-        }
-    }
-    QStringList valid;
-    for (int i = 0; i < int(PatternNames.size()); ++i) {
-        valid << u"%1 (%2, %3)"_s.arg(PatternNames[i]).arg(QStringView(PatternCaptions[i])).arg(i);
-    }
-    badValue(u"--pattern"_s, value, valid.join(u", "));
-}
-
-int cellIndex(const QString &value)
-{
-    const QStringList counts = cellCountTexts();
-    const qsizetype index = counts.indexOf(value);
-    if (index < 0) {
-        badValue(u"--cells"_s, value, counts.join(u", "));
-    }
-    return int(index);
-}
-
-void applyGuide(SheetSettings &settings, const QString &value)
-{
-    QStringList valid;
-    for (const Guide &guide : Guides) {
-        if (value == guide.name || value == QStringView(guide.caption)) {
-            settings.CrossLine = guide.crossLine;
-            settings.GuideStyle = guide.style < 0 ? settings.GuideStyle : guide.style;
-            return;
-        }
-        valid << u"%1 (%2)"_s.arg(guide.name).arg(QStringView(guide.caption));
-    }
-    badValue(u"--guide"_s, value, valid.join(u", "));
 }
 
 // A value of `values`, as its index.
@@ -271,23 +211,10 @@ const auto Options = std::to_array<Option>({
      }},
     {"--meanings"_L1, false, [](ExportRequest &r, const QString &) { r.settings.Meanings = 1; }},
     {"--edit"_L1, true, [](ExportRequest &r, const QString &v) { r.edits.append(lineEdit(v)); }},
-    {"--pattern"_L1, true,
-     [](ExportRequest &r, const QString &v) { r.settings.MakingPattern = patternIndex(v); }},
-    {"--cells"_L1, true,
-     [](ExportRequest &r, const QString &v) { r.settings.FrameNum = cellIndex(v); }},
-    {"--horizontal"_L1, false,
-     [](ExportRequest &r, const QString &) { r.settings.DocDirection = 1; }},
-    {"--furigana"_L1, false,
-     [](ExportRequest &r, const QString &) { r.settings.FuriganaFrame = 1; }},
-    {"--no-cross"_L1, false, [](ExportRequest &r, const QString &) { r.settings.CrossLine = 0; }},
-    {"--guide"_L1, true, [](ExportRequest &r, const QString &v) { applyGuide(r.settings, v); }},
-    {"--random"_L1, false, [](ExportRequest &r, const QString &) { r.settings.RndLine = 1; }},
     {"--seed"_L1, true,
      [](ExportRequest &r, const QString &v) {
          r.seed = quint32(integerIn(u"--seed"_s, v, 0, 0xFFFFFFFF));
      }},
-    {"--date"_L1, false, [](ExportRequest &r, const QString &) { r.settings.DatePrint = 1; }},
-    {"--no-name"_L1, false, [](ExportRequest &r, const QString &) { r.settings.NamePrint = 0; }},
     {"--number"_L1, true,
      [](ExportRequest &r, const QString &v) {
          r.settings.PrnNumPrint = 1;
@@ -308,32 +235,41 @@ const auto Options = std::to_array<Option>({
      [](ExportRequest &r, const QString &v) {
          r.settings.TraceColor = color(u"--trace-color"_s, v);
      }},
-    {"--trace-fade"_L1, false, [](ExportRequest &r, const QString &) { r.settings.TraceFade = 1; }},
-    {"--trace-style"_L1, true,
-     [](ExportRequest &r, const QString &v) {
-         r.settings.TraceStyle = oneOf(u"--trace-style"_s, TraceStyles, v);
-     }},
-    {"--stroke-order"_L1, false,
-     [](ExportRequest &r, const QString &) { r.settings.StrokeOrder = 1; }},
-    {"--readings"_L1, false, [](ExportRequest &r, const QString &) { r.settings.Readings = 1; }},
-    {"--test"_L1, false, [](ExportRequest &r, const QString &) { r.settings.ReadingTest = 1; }},
-    {"--answers"_L1, false,
-     [](ExportRequest &r, const QString &) {
-         r.settings.ReadingTest = 1;
-         r.settings.Answers = 1;
-     }},
 });
 
-const Option &findOption(const QString &name)
-{
-    for (const Option &option : Options) {
-        if (name == option.name) {
-            return option;
+// A flag of the program, or of a sheet option.
+struct Flag {
+    QLatin1StringView name;
+    bool takesValue;
+    const Option *option;
+    const SheetOption *sheetOption;
+
+    void apply(ExportRequest &request, const QString &value) const
+    {
+        if (option) {
+            option->apply(request, value);
+        } else if (takesValue) {
+            sheetOption->readValue(request.settings, value);
+        } else {
+            request.settings.*sheetOption->field = sheetOption->flagValue;
         }
     }
+};
+
+Flag findFlag(const QString &name)
+{
     QStringList valid;
     for (const Option &option : Options) {
+        if (name == option.name) {
+            return {option.name, option.takesValue, &option, nullptr};
+        }
         valid << option.name;
+    }
+    for (const SheetOption &option : SheetOption::all()) {
+        if (name == option.flag) {
+            return {option.flag, option.flagValue == SheetOption::TakesValue, nullptr, &option};
+        }
+        valid << option.flag;
     }
     throw UsageError(
         u"不明なオプション \"%1\" です。使えるオプション: %2"_s.arg(name, valid.join(u", ")));
@@ -344,9 +280,12 @@ const Option &findOption(const QString &name)
 ExportRequest CommandLine::parse(const QStringList &arguments, const SettingsStore &stored)
 {
     ExportRequest request;
-    if (arguments.contains(u"--settings"_s)) {
-        request.settings = StoredSettings::restore(stored).sheetSettings();
-    }
+    request.settings = arguments.contains(u"--settings"_s)
+                           ? StoredSettings::restore(stored).sheetSettings()
+                           : SheetOption::defaults();
+    // The options as they start, so that the rules see which flags turned which on.
+    const SheetSettings start = settleOptions(request.settings).settings;
+    request.settings = start;
     bool fontGiven = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -358,22 +297,21 @@ ExportRequest CommandLine::parse(const QStringList &arguments, const SettingsSto
             continue;
         }
         const qsizetype equals = argument.indexOf(u'=');
-        const Option &option = findOption(equals < 0 ? argument : argument.first(equals));
+        const Flag flag = findFlag(equals < 0 ? argument : argument.first(equals));
         QString value;
-        if (option.takesValue && equals >= 0) {
+        if (flag.takesValue && equals >= 0) {
             value = argument.mid(equals + 1);
-        } else if (option.takesValue && i + 1 < arguments.size()) {
+        } else if (flag.takesValue && i + 1 < arguments.size()) {
             value = arguments[++i];
-        } else if (option.takesValue) {
-            throw UsageError(
-                u"%1 には値が必要です。--help を参照してください。"_s.arg(option.name));
+        } else if (flag.takesValue) {
+            throw UsageError(u"%1 には値が必要です。--help を参照してください。"_s.arg(flag.name));
         } else if (equals >= 0) {
-            throw UsageError(u"%1 は値をとりません。"_s.arg(option.name));
+            throw UsageError(u"%1 は値をとりません。"_s.arg(flag.name));
         }
-        fontGiven = fontGiven || option.name == "--font"_L1;
+        fontGiven = fontGiven || flag.name == "--font"_L1;
         request.sheetOptions =
-            request.sheetOptions || (option.name != "--encoding"_L1 && option.name != "--help"_L1);
-        option.apply(request, value);
+            request.sheetOptions || (flag.name != "--encoding"_L1 && flag.name != "--help"_L1);
+        flag.apply(request, value);
     }
     if (request.grade != 0 && !request.textFile.isEmpty()) {
         throw UsageError(u"--grade では行を学年別漢字から作るので、テキストファイル \"%1\" "
@@ -383,12 +321,13 @@ ExportRequest CommandLine::parse(const QStringList &arguments, const SettingsSto
         throw UsageError(u"--kana では行を五十音のかなから作るので、--grade やテキストファイル"
                          u"は指定できません。"_s);
     }
+    request.settings = settleOptions(request.settings, start).settings;
     // The face follows the direction as the window's toggle keeps it: the toggle runs
     // when the direction changes from the one the window starts with. A face given
     // without its "@" is drawn in its vertical forms in vertical writing, as the
     // window's font dialog gives it.
     const bool vertical = request.settings.DocDirection == 0;
-    if ((!fontGiven && request.settings.DocDirection != SheetSettings().DocDirection) ||
+    if ((!fontGiven && request.settings.DocDirection != SheetOption::defaults().DocDirection) ||
         (fontGiven && vertical && !request.settings.UseFont.startsWith('@'))) {
         request.settings.UseFont =
             faceForDirection(request.settings.UseFont, request.settings.DocDirection);
@@ -398,6 +337,10 @@ ExportRequest CommandLine::parse(const QStringList &arguments, const SettingsSto
 
 QString CommandLine::usage()
 {
+    QString sheetOptions;
+    for (const SheetOption &option : SheetOption::all()) {
+        sheetOptions += option.help();
+    }
     return uR"(使い方: hekira [オプション] [テキストファイル|-]
 
 テキストの各行を一行のマス目にして、書き取り練習用のワークシートを作ります。
@@ -436,36 +379,16 @@ QString CommandLine::usage()
                         空の行はなくなる。半角文字は半文字と数える
 
 シートの設定:
-  --pattern P           作成パターン: practice1..practice4, copy1..copy3,
-                        練習１..練習４, 視写１..視写３, または 0..6 (既定 practice1)
-  --cells N             一行のマスの数: %1 (既定 4)
-  --horizontal          横書き (既定は縦書き)
-  --furigana            ふりがな枠をつける
-  --no-cross            十字点線を描かない (--guide none と同じ)
-  --guide G             マスの点線: cross (十字、既定), diagonal (米字: 十字と対角線),
-                        nine (九分割: 三等分の線), none (なし)
-  --random              最初のページの行をランダムな順にする
-  --seed N              乱数の種 (0 から 4294967295、既定は時計から)
-  --date                月日の欄を印刷する
-  --no-name             名前の欄を印刷しない
+%2  --seed N              乱数の種 (0 から 4294967295、既定は時計から)
   --number N            プリント番号 N を印刷する (-2147483648 から 2147483647 までの整数)
-  --sentence TEXT       問題文 (既定 "%2")
-  --font FACE           書体 (既定: 縦書きは "%3"、横書きは "%4")。縦書きでは "@" の
+  --sentence TEXT       問題文 (既定 "%3")
+  --font FACE           書体 (既定: 縦書きは "%4"、横書きは "%5")。縦書きでは "@" の
                         ない書体も縦書き用 ("@" 付き) になる
   --list-fonts          選べる書体を一行に一つずつ表示する (縦書き用の "@" 付きも)
   --settings            ウィンドウが保存した設定 (~/.config/hekira/settings.ini) から始める
                         (ほかのオプションはその上に重ねて効く)
   --model-color #RRGGBB お手本の色 (既定 #000000)
   --trace-color #RRGGBB 練習の色 (既定 #c0c0c0)
-  --trace-fade          練習の字を一字ごとに薄くする (練習の色から #f0f0f0 まで)
-  --trace-style S       練習の字: solid (塗りつぶし、既定), outline (白抜き: 輪郭だけ)
-  --stroke-order        お手本の字を筆順の数字つきで描く (KanjiStrokeOrders)。
-                        数字が読めるのは A4 で一行 %5 マスまで (それより多いと注意を出す)
-  --readings            漢字の読みをふりがな枠に入れる (枠もつく)。読みは MeCab の辞書
-                        から。テキストの ｜東京《とうきょう》 や 日本《にっぽん》 の読みが
-                        辞書より優先される
-  --test                読みのテスト: 漢字のマスを空け、読みだけを残す (--readings も入る)
-  --answers             テストのあとに、漢字を入れた解答のページをつける (--test も入る)
 
 漢字ドリル:
   --drill               行の代わりに漢字ドリル: テキストの漢字とかなを出てきた順に一字
@@ -494,7 +417,6 @@ https://www.edrdg.org/edrdg/licence.html
 EDICT (EDRDG, CC BY-SA 3.0)、意味は KANJIDIC2、読みは「常用漢字表 (平成22年内閣告示
 第2号)」と「音訓の小・中・高等学校段階別割り振り表 (文部科学省, 平成29年3月)」に
 よります。名前などの Shift_JIS にない字は IPAmj明朝 (IPA フォントライセンス) で描きます。
-)"_s.arg(cellCountTexts().join(u", "), SheetSettings::DefaultQuestionMes,
-         SheetSettings::DefaultUseFont, SheetSettings::DefaultUseFont.sliced(1),
-         QString::number(MaxStrokeOrderCells));
+)"_s.arg(cellCountTexts().join(u", "), sheetOptions, SheetSettings::DefaultQuestionMes,
+         SheetSettings::DefaultUseFont, SheetSettings::DefaultUseFont.sliced(1));
 }

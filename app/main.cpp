@@ -9,6 +9,7 @@
 #include "pngoutput.h"
 #include "qtdialogs.h"
 #include "qtprinter.h"
+#include "qttranslations.h"
 #include "randomgenerator.h"
 #include "rubyannotator.h"
 #include "settingsstore.h"
@@ -171,6 +172,7 @@ int run(int argc, char **argv, const ExportRequest &request)
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Hekira"_s);
+    QtTranslations::install(application);
     // Desktops find the menu entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(u"io.github.hekira.Hekira"_s);
     return runWindow(application, request);

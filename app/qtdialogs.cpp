@@ -3,14 +3,10 @@
 #include "fontfacedialog.h"
 
 #include <QColorDialog>
-#include <QCoreApplication>
 #include <QFileDialog>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTranslator>
-#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -19,21 +15,6 @@ namespace {
 const QString TextFilter = u"ﾃｷｽﾄ形式(*.txt)"_s;
 const QString Utf8TextFilter = u"ﾃｷｽﾄ形式 UTF-8(*.txt)"_s;
 const QString AllFilesFilter = u"すべてのﾌｧｲﾙ(*.*)"_s;
-
-// Qt's own dialogs and message boxes speak Japanese like the window, whatever the
-// locale (Debian's qt6-translations-l10n; without it they stay in English).
-void installQtTranslations()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        auto *translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(u"qt_ja"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(translator);
-        } else {
-            delete translator;
-        }
-    });
-}
 
 // The chosen file and the filter it was chosen under; no file when cancelled. A
 // name typed without an extension gets `suffix` when saving; a file to open is
@@ -60,7 +41,6 @@ std::pair<QString, QString> fileName(QWidget *parent, QFileDialog::AcceptMode mo
 
 QtDialogs::QtDialogs(QPrinter &printer) : m_printer(printer)
 {
-    installQtTranslations();
 }
 
 QString QtDialogs::openTextFileName(QWidget *parent)

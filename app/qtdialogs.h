@@ -9,8 +9,7 @@ class QPrinter;
 /// The dialogs as the desktop shows them.
 class QtDialogs : public Dialogs {
 public:
-    /// Sets up the printer the program prints on, and Qt's Japanese texts for the
-    /// dialogs (once a process).
+    /// The dialogs set up the printer the program prints on.
     explicit QtDialogs(QPrinter &printer);
 
     QString openTextFileName(QWidget *parent) override;

@@ -6,6 +6,7 @@
 #include "gridgeometry.h"
 #include "hekiraerror.h"
 #include "kana.h"
+#include "optionrules.h"
 #include "pageoutput.h"
 #include "readingsource.h"
 #include "rubymarks.h"
@@ -18,18 +19,6 @@ using namespace Qt::StringLiterals;
 
 // The words of each character a drill's test asks for.
 constexpr qsizetype DrillTestWords = 2;
-
-// What the reading options imply: a test shows readings, and readings need their boxes.
-SheetSettings settled(SheetSettings settings)
-{
-    if (settings.ReadingTest == 1 || settings.ReadingTest == 2) {
-        settings.Readings = 1;
-    }
-    if (settings.Readings == 1) {
-        settings.FuriganaFrame = 1;
-    }
-    return settings;
-}
 
 // Each line as its cells; with readings on, the marks as readings, and the
 // source's readings on the kanji the teacher left unmarked.
@@ -133,7 +122,8 @@ QList<CellLine> drillTestLines(const QList<DrillEntry> &entries)
 
 Worksheet::Worksheet(const SheetSettings &settings, const LineList &lines, qint32 linesPerPage,
                      RandomGenerator &random, SheetServices services)
-    : m_settings(settled(settings)), m_lines(cellLines(m_settings, lines, services.readings)),
+    : m_settings(settleOptions(settings).settings),
+      m_lines(cellLines(m_settings, lines, services.readings)),
       m_drill(drillEntries(m_settings, m_lines, services.drill)), m_faces(services.faces),
       m_linesPerPage(linesPerPage), m_random(random), m_engine(random, services.faces)
 {
@@ -150,7 +140,7 @@ Worksheet::Worksheet(const SheetSettings &settings, const LineList &lines, Rando
 
 qint32 Worksheet::linesPerPageFor(const SheetSettings &settings)
 {
-    const SheetSettings sheet = settled(settings);
+    const SheetSettings sheet = settleOptions(settings).settings;
     return LinesPerPageFor(sheet.FuriganaFrame, sheet.FrameNum);
 }
 

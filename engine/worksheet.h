@@ -64,7 +64,7 @@ public:
     void write(PageOutput &output, qint32 first, qint32 count);
 
     /// The options as the last page drawn left them (it reads the print number).
-    /// Readings turn the furigana boxes on, and a reading test the readings.
+    /// They are settled by settleOptions().
     const SheetSettings &settings() const { return m_settings; }
 
 private:

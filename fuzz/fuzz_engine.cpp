@@ -5,6 +5,7 @@
 #include "randomgenerator.h"
 #include "readingsource.h"
 #include "recordingsurface.h"
+#include "textdocument.h"
 #include "worksheet.h"
 
 namespace {
@@ -55,8 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int pageIndex = input.in(0, 8);
     RandomGenerator random(quint32(input.in(0, 0xFFFF)));
     Spans readings(input.take(input.in(0, 12)));
-    Worksheet sheet(settings, LineList::fromText(input.rest()), linesPerPage, random,
-                    {&readings, nullptr});
+    Worksheet sheet(settings,
+                    TextDocument::fromBytes(input.rest(), TextEncoding::ShiftJis).pageLines(),
+                    linesPerPage, random, {&readings, nullptr});
     FUZZ_CHECK(sheet.pageCount() >= 1);
     RecordingSurface surface;
     try {

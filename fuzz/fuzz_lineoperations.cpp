@@ -3,6 +3,7 @@
 #include "cellline.h"
 #include "fuzzinput.h"
 #include "lineoperations.h"
+#include "textdocument.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         edits[step].operation = LineOperations::Operation(input.in(0, 4));
         edits[step].amount = input.in(0, 21);
     }
-    LineList lines = LineList::fromText(input.rest());
+    LineList lines = TextDocument::fromBytes(input.rest(), TextEncoding::ShiftJis).pageLines();
     for (int step = 0; step < steps; ++step) {
         const LineOperations::Edit edit = edits[step];
         if (lines.count() > 20000) {

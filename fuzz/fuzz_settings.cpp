@@ -3,6 +3,7 @@
 #include "fuzzinput.h"
 #include "hekiraerror.h"
 #include "settingsstore.h"
+#include "sheetoption.h"
 #include "storedsettings.h"
 
 #include <QTemporaryDir>
@@ -25,16 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     const SheetSettings sheet = stored.sheetSettings();
-    // An index is an item of its group or none (-1).
-    struct Range {
-        int value;
-        int items;
-    };
-    for (const Range range :
-         {Range{sheet.MakingPattern, 7}, Range{sheet.FrameNum, 10}, Range{sheet.DocDirection, 2},
-          Range{sheet.FuriganaFrame, 2}, Range{sheet.CrossLine, 2}, Range{sheet.RndLine, 2},
-          Range{sheet.DatePrint, 2}, Range{sheet.NamePrint, 2}}) {
-        FUZZ_CHECK(range.value >= -1 && range.value < range.items);
+    // Every option is one of its values, or none (-1) for a radio group.
+    for (const SheetOption &option : SheetOption::all()) {
+        FUZZ_CHECK(sheet.*option.field >= -1 && sheet.*option.field < option.items);
     }
     return 0;
 }

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
-#include <QByteArrayView>
 
 /// A list of text lines (CP932 bytes), as a memo box without word wrap holds them.
 ///
@@ -16,9 +15,6 @@ public:
 
     LineList() = default;
     explicit LineList(QByteArrayList lines);
-    /// Splits text at CR LF, LF or CR (an LF followed by a CR is two breaks);
-    /// the text ends at its first zero byte, and a final break adds no line.
-    static LineList fromText(QByteArrayView text);
 
     qsizetype count() const;
     /// The line as the page reads it: at most MaxLineBytes; empty past the end.

@@ -205,15 +205,16 @@ void TestCommandLine::sheetOptions()
 void TestCommandLine::readingOptions_data()
 {
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<QList<int>>("expected"); // Readings, ReadingTest, Answers
+    QTest::addColumn<QList<int>>("expected"); // FuriganaFrame, Readings, ReadingTest, Answers
     QTest::addColumn<int>("pages");
 
     // 11 lines at 4 cells: 4 lines a page once readings bring the furigana boxes.
-    QTest::newRow("none") << QStringList{} << QList<int>{0, 0, 0} << 3;
-    QTest::newRow("readings") << QStringList{u"--readings"_s} << QList<int>{1, 0, 0} << 3;
-    QTest::newRow("test") << QStringList{u"--test"_s} << QList<int>{0, 1, 0} << 3;
+    // Each brings what it needs, as the rules settle the options.
+    QTest::newRow("none") << QStringList{} << QList<int>{0, 0, 0, 0} << 3;
+    QTest::newRow("readings") << QStringList{u"--readings"_s} << QList<int>{1, 1, 0, 0} << 3;
+    QTest::newRow("test") << QStringList{u"--test"_s} << QList<int>{1, 1, 1, 0} << 3;
     QTest::newRow("answers: twice the pages")
-        << QStringList{u"--answers"_s} << QList<int>{0, 1, 1} << 6;
+        << QStringList{u"--answers"_s} << QList<int>{1, 1, 1, 1} << 6;
 }
 
 void TestCommandLine::readingOptions()
@@ -224,7 +225,9 @@ void TestCommandLine::readingOptions()
     const QStringList arguments = QStringList{u"--trace"_s, u"-"_s, u"--all"_s} + options;
     const SheetSettings settings =
         CommandLine::parse(withProgram(arguments), NoStoredSettings).settings;
-    QCOMPARE((QList<int>{settings.Readings, settings.ReadingTest, settings.Answers}), expected);
+    QCOMPARE((QList<int>{settings.FuriganaFrame, settings.Readings, settings.ReadingTest,
+                         settings.Answers}),
+             expected);
     const Run run =
         hekira(arguments + QStringList{u"-"_s}, QByteArray("\x82\xA0\r\n").repeated(11));
     QCOMPARE(run.exitCode, 0);

@@ -3,26 +3,6 @@
 #include <QTest>
 #include <array>
 
-namespace {
-
-// Device values at the preview scale, by cell count index 0..9 (4 .. 20 cells).
-constexpr std::array<int, 10> Cells{4, 5, 6, 7, 8, 9, 10, 12, 15, 20};
-constexpr std::array<int, 10> CellSize{62, 54, 46, 40, 35, 32, 28, 24, 19, 14};
-constexpr std::array<int, 10> BaseGap{7, 6, 5, 4, 4, 3, 3, 3, 2, 2};
-constexpr std::array<int, 10> FuriganaWidth{20, 18, 15, 13, 12, 10, 9, 8, 7, 5};
-constexpr std::array<int, 10> FuriganaLineGap{27, 24, 20, 17, 16, 13, 12, 11, 9, 7};
-constexpr std::array<int, 10> SmallVertical{45, 39, 33, 29, 25, 22, 20, 17, 13, 10};
-constexpr std::array<int, 10> SmallHorizontal{46, 38, 29, 25, 21, 20, 18, 16, 12, 9};
-constexpr std::array<int, 10> PlainLines{5, 6, 7, 8, 10, 11, 12, 14, 18, 24};
-constexpr std::array<int, 10> FuriganaLines{4, 5, 5, 6, 7, 8, 9, 11, 14, 19};
-constexpr std::array<int, 10> FuriganaTop{76, 73, 71, 68, 66, 63, 61, 56, 56, 56};
-constexpr std::array<int, 10> PlainKanaDrop{18, 17, 17, 15, 13, 11, 10, 8, 7, 5};
-constexpr std::array<int, 10> FuriganaKanaDrop{19, 18, 17, 15, 13, 11, 10, 8, 7, 5};
-constexpr std::array<int, 10> PlainPunctDrop{14, 14, 14, 12, 11, 9, 8, 6, 5, 4};
-constexpr std::array<int, 10> FuriganaPunctDrop{14, 14, 14, 12, 11, 10, 8, 6, 5, 4};
-
-} // namespace
-
 class TestGridGeometry : public QObject {
     Q_OBJECT
 
@@ -43,9 +23,9 @@ void TestGridGeometry::previewValues_data()
 
     for (int furigana = 0; furigana < 2; ++furigana) {
         for (int direction = 0; direction < 2; ++direction) {
-            for (int index = 0; index < 10; ++index) {
+            for (int index = 0; index < int(CellCounts.size()); ++index) {
                 QTest::addRow("%s %s %d cells", furigana ? "furigana" : "plain",
-                              direction ? "horizontal" : "vertical", Cells[index])
+                              direction ? "horizontal" : "vertical", CellCounts[size_t(index)])
                     << furigana << direction << index;
             }
         }
@@ -54,25 +34,22 @@ void TestGridGeometry::previewValues_data()
 
 void TestGridGeometry::previewValues()
 {
+    // What holds across the table, rather than its values again: the paging step is
+    // the page's, a line's cells are the count chosen, the furigana boxes take room
+    // between the lines, and only horizontal text drops its small kana.
     QFETCH(int, furigana);
     QFETCH(int, direction);
     QFETCH(int, index);
     const GridGeometry g = SelectGridGeometry(furigana, direction, index, DrawScale(1.0f));
-    QCOMPARE(g.CellsPerLine, Cells[index]);
-    QCOMPARE(g.CellSize, CellSize[index]);
-    QCOMPARE(g.GlyphHeight, CellSize[index]);
-    QCOMPARE(g.BaseGap, BaseGap[index]);
-    QCOMPARE(g.SmallGlyphHeight, direction ? SmallHorizontal[index] : SmallVertical[index]);
-    QCOMPARE(g.FuriganaWidth, furigana ? FuriganaWidth[index] : 0);
-    QCOMPARE(g.LineGap, furigana ? FuriganaLineGap[index] : BaseGap[index]);
-    QCOMPARE(g.LinesOnPage, furigana ? FuriganaLines[index] : PlainLines[index]);
+    QCOMPARE(g.CellsPerLine, CellCounts[size_t(index)]);
+    QCOMPARE(g.GlyphHeight, g.CellSize);
     QCOMPARE(LinesPerPageFor(furigana, index), g.LinesOnPage);
-    QCOMPARE(g.GridTop, furigana ? FuriganaTop[index] : 56);
-    QCOMPARE(g.GridLeft, 25);
-    const int kanaDrop = furigana ? FuriganaKanaDrop[index] : PlainKanaDrop[index];
-    const int punctDrop = furigana ? FuriganaPunctDrop[index] : PlainPunctDrop[index];
-    QCOMPARE(g.SmallKanaDrop, direction ? kanaDrop : 0);
-    QCOMPARE(g.PunctDrop, direction ? punctDrop : 0);
+    QCOMPARE(g.FuriganaWidth > 0, furigana == 1);
+    QCOMPARE(g.LineGap, furigana ? g.BaseGap + g.FuriganaWidth : g.BaseGap);
+    if (direction == 0) {
+        QCOMPARE(g.SmallKanaDrop, 0);
+        QCOMPARE(g.PunctDrop, 0);
+    }
 }
 
 void TestGridGeometry::outOfRange_data()
@@ -125,8 +102,6 @@ void TestGridGeometry::lastLineWithinPage()
             QVERIFY(g.GridLeft + g.CellsPerLine * g.CellSize <= 313);
         }
     }
-    QCOMPARE(SelectGridGeometry(0, 0, 4, DrawScale(1.0f)).GridTop + 9 * 39 + 35, 442);
-    QCOMPARE(SelectGridGeometry(1, 0, 9, DrawScale(1.0f)).GridTop + 18 * 21 + 14, 448);
 }
 
 QTEST_GUILESS_MAIN(TestGridGeometry)

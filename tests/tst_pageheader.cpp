@@ -219,36 +219,28 @@ void TestPageHeader::emptyHeader()
 
 void TestPageHeader::lineList_data()
 {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<QByteArrayList>("kept");
+    QTest::addColumn<QByteArrayList>("read");
 
-    QTest::newRow("empty") << QByteArray() << QByteArrayList{};
-    QTest::newRow("CR LF") << QByteArray("a\r\nb") << QByteArrayList{"a", "b"};
-    QTest::newRow("final break adds no line")
-        << QByteArray("a\r\nb\r\n") << QByteArrayList{"a", "b"};
-    QTest::newRow("LF and CR") << QByteArray("a\nb\rc") << QByteArrayList{"a", "b", "c"};
-    QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << QByteArrayList{"a", "", "b"};
-    QTest::newRow("lone break") << QByteArray("\r\n") << QByteArrayList{""};
+    QTest::newRow("none") << QByteArrayList{} << QByteArrayList{};
+    QTest::newRow("an empty line among others")
+        << QByteArrayList{"a", "", "b"} << QByteArrayList{"a", "", "b"};
     QTest::newRow("long line read 4096 bytes")
-        << QByteArray(5000, 'x') << QByteArrayList{QByteArray(4096, 'x')};
-    QTest::newRow("zero byte ends the text")
-        << QByteArray("a\r\nb\0c\r\nd", 9) << QByteArrayList{"a", "b"};
+        << QByteArrayList{QByteArray(5000, 'x')} << QByteArrayList{QByteArray(4096, 'x')};
 }
 
 void TestPageHeader::lineList()
 {
-    QFETCH(QByteArray, text);
-    QFETCH(QByteArrayList, lines);
-    const LineList list = LineList::fromText(text);
-    QCOMPARE(list.count(), lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QCOMPARE(list.line(i), lines[i]);
+    QFETCH(QByteArrayList, kept);
+    QFETCH(QByteArrayList, read);
+    const LineList list(kept);
+    QCOMPARE(list.count(), read.size());
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        QCOMPARE(list.line(i), read[i]);
+        QCOMPARE(list.wholeLine(i), kept[i]); // kept whole for rewriting and saving
     }
-    QCOMPARE(list.line(lines.size()), QByteArray());
+    QCOMPARE(list.line(read.size()), QByteArray());
     QCOMPARE(list.line(-1), QByteArray());
-    if (text.size() == 5000) {
-        QCOMPARE(list.wholeLine(0), text); // kept whole for rewriting and saving
-    }
 }
 
 QTEST_GUILESS_MAIN(TestPageHeader)

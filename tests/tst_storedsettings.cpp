@@ -19,6 +19,44 @@ QString writeIni(const QTemporaryDir &dir, const QString &values)
     return path;
 }
 
+// The options of section "Wamo", in the order they were always written.
+QList<int> wamoOptions(const SheetSettings &s)
+{
+    return {s.MakingPattern, s.FrameNum, s.DocDirection, s.FuriganaFrame,
+            s.CrossLine,     s.RndLine,  s.DatePrint,    s.NamePrint};
+}
+
+// The options of section "Hekira".
+QList<int> newOptions(const SheetSettings &s)
+{
+    return {s.GuideStyle, s.TraceStyle,  s.TraceFade, s.StrokeOrder,
+            s.Readings,   s.ReadingTest, s.Answers};
+}
+
+// Settings holding these options, in the orders above.
+SheetSettings withOptions(const QList<int> &wamo, const QList<int> &hekira)
+{
+    SheetSettings s;
+    s.MakingPattern = wamo[0];
+    s.FrameNum = wamo[1];
+    s.DocDirection = wamo[2];
+    s.FuriganaFrame = wamo[3];
+    s.CrossLine = wamo[4];
+    s.RndLine = wamo[5];
+    s.DatePrint = wamo[6];
+    s.NamePrint = wamo[7];
+    s.GuideStyle = hekira[0];
+    s.TraceStyle = hekira[1];
+    s.TraceFade = hekira[2];
+    s.StrokeOrder = hekira[3];
+    s.Readings = hekira[4];
+    s.ReadingTest = hekira[5];
+    s.Answers = hekira[6];
+    return s;
+}
+
+const QList<int> HekiraOff{0, 0, 0, 0, 0, 0, 0};
+
 } // namespace
 
 class TestStoredSettings : public QObject {
@@ -89,7 +127,7 @@ void TestStoredSettings::restore()
     QCOMPARE(stored.useFont, font);
     QCOMPARE(stored.useFontStored, ini.contains(u"WamoUseFont="_s));
     QCOMPARE(stored.questionMes, sentence);
-    QCOMPARE(QList<int>(stored.options.begin(), stored.options.end()), options);
+    QCOMPARE(wamoOptions(stored.sheetSettings()), options);
     QCOMPARE(stored.copybookColor, copybook);
     QCOMPARE(stored.traceColor, trace);
 }
@@ -114,7 +152,7 @@ void TestStoredSettings::roundTrip()
     StoredSettings::storeCopybookColor(store, 0x0000FF);
     StoredSettings::storeTraceColor(store, 0xC0C0C0);
     StoredSettings::storeAtClose(store, u"よく見て, a \"b\" かきましょう"_s,
-                                 {3, 7, 1, 1, 0, 1, 1, -1});
+                                 withOptions({3, 7, 1, 1, 0, 1, 1, -1}, HekiraOff));
     QFile file(dir.filePath(u"config/hekira/settings.ini"_s));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("TraceColor=12632256"));
@@ -122,14 +160,14 @@ void TestStoredSettings::roundTrip()
     QCOMPARE(stored.useFont, u"ＭＳ Ｐゴシック"_s);
     QCOMPARE(stored.questionMes, u"よく見て, a \"b\" かきましょう"_s);
     QCOMPARE(stored.copybookColor, Color(0x0000FF));
-    QCOMPARE(stored.options[StoredSettings::FrameNum], 7);
-    QCOMPARE(stored.options[StoredSettings::NamePrint], 1); // -1 stored: not selected, so default
+    QCOMPARE(stored.sheetSettings().FrameNum, 7);
+    QCOMPARE(stored.sheetSettings().NamePrint, 1); // -1 stored: not selected, so default
 }
 
 void TestStoredSettings::hekiraOptions_data()
 {
     QTest::addColumn<QString>("ini");
-    QTest::addColumn<QList<int>>("hekira"); // in the order of StoredSettings::HekiraOption
+    QTest::addColumn<QList<int>>("hekira"); // as newOptions() lists them
     QTest::addColumn<QList<int>>("options");
 
     const QList<int> off{0, 0, 0, 0, 0, 0, 0};
@@ -156,12 +194,8 @@ void TestStoredSettings::hekiraOptions()
     QFETCH(QList<int>, options);
     const QTemporaryDir dir;
     const StoredSettings stored = StoredSettings::restore(SettingsStore(writeIni(dir, ini)));
-    QCOMPARE(QList<int>(stored.hekiraOptions.begin(), stored.hekiraOptions.end()), hekira);
-    QCOMPARE(QList<int>(stored.options.begin(), stored.options.end()), options);
-    const SheetSettings sheet = stored.sheetSettings();
-    QCOMPARE((QList<int>{sheet.GuideStyle, sheet.TraceStyle, sheet.TraceFade, sheet.StrokeOrder,
-                         sheet.Readings, sheet.ReadingTest, sheet.Answers}),
-             hekira);
+    QCOMPARE(newOptions(stored.sheetSettings()), hekira);
+    QCOMPARE(wamoOptions(stored.sheetSettings()), options);
 }
 
 void TestStoredSettings::hekiraSectionBesideTheOld()
@@ -170,21 +204,21 @@ void TestStoredSettings::hekiraSectionBesideTheOld()
     // of their own.
     const QTemporaryDir dir;
     const SettingsStore store(dir.filePath(u"settings.ini"_s));
-    StoredSettings::storeAtClose(store, u"か"_s, {3, 7, 1, 1, 0, 1, 1, 0});
+    StoredSettings::storeAtClose(store, u"か"_s,
+                                 withOptions({3, 7, 1, 1, 0, 1, 1, 0}, {1, 1, 0, 1, 1, 0, 0}));
     QFile file(dir.filePath(u"settings.ini"_s));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray old = file.readAll();
-    file.close();
-    StoredSettings::storeHekiraOptions(store, {1, 1, 0, 1, 1, 0, 0});
-    QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray both = file.readAll();
-    QVERIFY2(both.contains(old.trimmed() + '\n'), both.constData());
+    QVERIFY2(both.contains("[Wamo]\nCrossLine=0\nDatePrint=1\nDocDirection=1\nFrameNum=7\n"
+                           "FuriganaFrame=1\nMakingPattern=3\nNamePrint=0\nQuestionMes=か\n"
+                           "RndLine=1\n"),
+             both.constData());
     QVERIFY2(both.contains("[Hekira]\nAnswers=0\nGuideStyle=1\nReadingTest=0\nReadings=1\n"
                            "StrokeOrder=1\nTraceFade=0\nTraceStyle=1\n"),
              both.constData());
     const StoredSettings stored = StoredSettings::restore(store);
-    QCOMPARE(stored.hekiraOptions, (std::array<int, 7>{1, 1, 0, 1, 1, 0, 0}));
-    QCOMPARE(stored.options[StoredSettings::FrameNum], 7);
+    QCOMPARE(newOptions(stored.sheetSettings()), (QList<int>{1, 1, 0, 1, 1, 0, 0}));
+    QCOMPARE(wamoOptions(stored.sheetSettings()), (QList<int>{3, 7, 1, 1, 0, 1, 1, 0}));
 }
 
 void TestStoredSettings::refusedWrite()
@@ -195,7 +229,7 @@ void TestStoredSettings::refusedWrite()
     blocker.close();
     const SettingsStore store(dir.filePath(u"hekira/settings.ini"_s));
     try {
-        StoredSettings::storeAtClose(store, u"x"_s, {0, 0, 0, 0, 1, 0, 0, 1});
+        StoredSettings::storeAtClose(store, u"x"_s, SheetSettings());
         QFAIL("written");
     } catch (const HekiraError &error) {
         QCOMPARE(error.message(), u"'QuestionMes' の設定に失敗しました"_s);

@@ -7,6 +7,7 @@
 #include "previewbox.h"
 #include "printcommands.h"
 #include "qtdialogs.h"
+#include "qttranslations.h"
 #include "radiogroup.h"
 #include "rastersurface.h"
 #include "recordingprinter.h"
@@ -22,6 +23,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +39,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -172,8 +175,9 @@ class TestTMain : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void layout_data();
-    void layout();
+    void initTestCase();
+    void buttons_data();
+    void buttons();
     void paging_data();
     void paging();
     void pagingThroughTheAnswers();
@@ -227,33 +231,35 @@ private Q_SLOTS:
     void sheetOptionControls();
     void sheetOptionsRestoredAndStored_data();
     void sheetOptionsRestoredAndStored();
+    void guideShapeWaitsForTheGuides();
 };
 
-void TestTMain::layout_data()
+void TestTMain::initTestCase()
+{
+    // As main does for the window.
+    QtTranslations::install(*QCoreApplication::instance());
+}
+
+void TestTMain::buttons_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("preview") << u"BtnPreview"_s << QRect(200, 440, 77, 25) << u"ﾌﾟﾚﾋﾞｭｰ"_s << true;
-    QTest::newRow("previous") << u"btnPrePage"_s << QRect(16, 440, 41, 25) << u"前頁"_s << false;
-    QTest::newRow("next") << u"btnNextPage"_s << QRect(64, 440, 41, 25) << u"次頁"_s << false;
-    QTest::newRow("print all") << u"btnPrint"_s << QRect(288, 440, 77, 25) << u"全印刷"_s << false;
-    QTest::newRow("print page") << u"btnPartPrint"_s << QRect(376, 440, 77, 25) << u"頁印刷"_s
-                                << false;
-    QTest::newRow("pdf") << u"btnPdfSave"_s << QRect(472, 440, 77, 25) << u"PDF保存"_s << false;
-    QTest::newRow("close") << u"BitBtn2"_s << QRect(648, 440, 77, 25) << u"終了(&C)"_s << true;
-    QTest::newRow("printer setup")
-        << u"btnSetPrn"_s << QRect(96, 18, 77, 25) << u"印刷の設定"_s << true;
-    QTest::newRow("grade kanji") << u"btnGradeKanji"_s << QRect(80, 300, 89, 25) << u"学年別漢字"_s
-                                 << true;
+    QTest::newRow("preview") << u"BtnPreview"_s << u"ﾌﾟﾚﾋﾞｭｰ"_s << true;
+    QTest::newRow("previous") << u"btnPrePage"_s << u"前頁"_s << false;
+    QTest::newRow("next") << u"btnNextPage"_s << u"次頁"_s << false;
+    QTest::newRow("print all") << u"btnPrint"_s << u"全印刷"_s << false;
+    QTest::newRow("print page") << u"btnPartPrint"_s << u"頁印刷"_s << false;
+    QTest::newRow("pdf") << u"btnPdfSave"_s << u"PDF保存"_s << false;
+    QTest::newRow("close") << u"BitBtn2"_s << u"終了(&C)"_s << true;
+    QTest::newRow("printer setup") << u"btnSetPrn"_s << u"印刷の設定"_s << true;
+    QTest::newRow("grade kanji") << u"btnGradeKanji"_s << u"学年別漢字"_s << true;
 }
 
-void TestTMain::layout()
+void TestTMain::buttons()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, geometry);
     QFETCH(QString, caption);
     QFETCH(bool, enabled);
     Window window;
@@ -261,9 +267,23 @@ void TestTMain::layout()
     QCOMPARE(window.main.centralWidget()->size(), QSize(738, 474));
     auto *button = window.main.findChild<QPushButton *>(name);
     QVERIFY(button);
-    QCOMPARE(button->geometry(), geometry);
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->isEnabled(), enabled);
+    // Whole in the window and its caption whole on it, over no other control.
+    const QRect place(button->mapTo(&window.main, QPoint()), button->size());
+    QVERIFY(window.main.centralWidget()->rect().contains(place));
+    QVERIFY(button->fontMetrics().horizontalAdvance(QString(caption).remove(u'&')) <=
+            place.width() - 6);
+    for (QWidget *other : window.main.centralWidget()->findChildren<QWidget *>()) {
+        const bool control =
+            qobject_cast<QAbstractButton *>(other) || qobject_cast<QGroupBox *>(other) ||
+            qobject_cast<QAbstractSpinBox *>(other) || qobject_cast<QLineEdit *>(other) ||
+            qobject_cast<QComboBox *>(other) || qobject_cast<QPlainTextEdit *>(other);
+        if (other != button && control && other->parentWidget() == button->parentWidget()) {
+            QVERIFY2(!other->geometry().intersects(button->geometry()),
+                     qPrintable(other->objectName()));
+        }
+    }
 }
 
 void TestTMain::paging_data()
@@ -313,9 +333,11 @@ void TestTMain::pagingThroughTheAnswers()
     window.control<QCheckBox>("chkAnswers")->click();
     window.click("BtnPreview");
     QCOMPARE(window.buttons(), u"0111"_s);
-    for (const auto &[top, buttons] :
-         {std::pair{4, u"1111"_s}, std::pair{8, u"1111"_s}, std::pair{12, u"1011"_s}}) {
+    // An answer page starts at the line its question page starts at.
+    for (const auto &[page, top, buttons] :
+         {std::tuple{1, 4, u"1111"_s}, std::tuple{2, 0, u"1111"_s}, std::tuple{3, 4, u"1011"_s}}) {
         window.click("btnNextPage");
+        QCOMPARE(window.main.page(), page);
         QCOMPARE(window.main.pageState().PageTop, top);
         QCOMPARE(window.buttons(), buttons);
     }
@@ -681,8 +703,6 @@ void TestTMain::qtDialogsSpeakJapanese()
     QFETCH(QString, context);
     QFETCH(QString, text);
     QFETCH(QString, japanese);
-    QPrinter printer;
-    const QtDialogs dialogs(printer);
     QCOMPARE(
         QCoreApplication::translate(context.toLatin1().constData(), text.toLatin1().constData()),
         japanese);
@@ -1464,6 +1484,20 @@ void TestTMain::sheetOptionsRestoredAndStored()
     const StoredSettings stored = StoredSettings::restore(settings);
     QCOMPARE(sheetOptions(stored.sheetSettings()), closed);
     QVERIFY(dialogs.errors.isEmpty());
+}
+
+void TestTMain::guideShapeWaitsForTheGuides()
+{
+    // Greyed while there are no guides to shape, the shape kept for when they return.
+    Window window;
+    auto *shape = window.control<RadioGroup>("rgGuideStyle");
+    window.choose("rgGuideStyle", 2);
+    window.choose("rgCrossLine", 0);
+    QVERIFY(!shape->isEnabled());
+    QCOMPARE(window.main.sheetSettings().GuideStyle, 2);
+    window.choose("rgCrossLine", 1);
+    QVERIFY(shape->isEnabled());
+    QCOMPARE(window.main.sheetSettings().GuideStyle, 2);
 }
 
 QTEST_MAIN(TestTMain)

@@ -1,0 +1,176 @@
+#include "sheetoption.h"
+
+#include "gridgeometry.h"
+#include "strokeorder.h"
+#include "usageerror.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The first options keep the section they always had; ours have a section of their own.
+constexpr QStringView Wamo = u"Wamo";
+constexpr QStringView Hekira = u"Hekira";
+
+// --pattern: a name, the window's caption or the item's number.
+constexpr std::array<QLatin1StringView, 7> PatternNames{
+    "practice1"_L1, "practice2"_L1, "practice3"_L1, "practice4"_L1,
+    "copy1"_L1,     "copy2"_L1,     "copy3"_L1};
+
+// --guide: the guides' name and caption, the cross line option and the shape.
+struct Guide {
+    QLatin1StringView name;
+    QStringView caption;
+    int crossLine;
+    int style; // -1: the shape stays as it is
+};
+constexpr std::array<Guide, 4> Guides{{
+    {"cross"_L1, u"十字", 1, 0},
+    {"diagonal"_L1, u"米字", 1, 1},
+    {"nine"_L1, u"九分割", 1, 2},
+    {"none"_L1, u"なし", 0, -1},
+}};
+
+// --trace-style, index = SheetSettings::TraceStyle.
+constexpr std::array<QLatin1StringView, 2> TraceStyles{"solid"_L1, "outline"_L1};
+
+void readPattern(SheetSettings &settings, const QString &value)
+{
+    QStringList valid;
+    for (int i = 0; i < int(PatternNames.size()); ++i) {
+        if (value == PatternNames[i] || value == PatternCaptions[i] ||
+            value == QString::number(i)) {
+            settings.MakingPattern = i;
+            return;
+        }
+        valid << u"%1 (%2, %3)"_s.arg(PatternNames[i]).arg(PatternCaptions[i]).arg(i);
+    }
+    throw UsageError::badValue(u"--pattern"_s, value, valid.join(u", "));
+}
+
+void readCells(SheetSettings &settings, const QString &value)
+{
+    const QStringList counts = cellCountTexts();
+    const qsizetype index = counts.indexOf(value);
+    if (index < 0) {
+        throw UsageError::badValue(u"--cells"_s, value, counts.join(u", "));
+    }
+    settings.FrameNum = int(index);
+}
+
+void readGuide(SheetSettings &settings, const QString &value)
+{
+    QStringList valid;
+    for (const Guide &guide : Guides) {
+        if (value == guide.name || value == guide.caption) {
+            settings.CrossLine = guide.crossLine;
+            settings.GuideStyle = guide.style < 0 ? settings.GuideStyle : guide.style;
+            return;
+        }
+        valid << u"%1 (%2)"_s.arg(guide.name).arg(guide.caption);
+    }
+    throw UsageError::badValue(u"--guide"_s, value, valid.join(u", "));
+}
+
+void readTraceStyle(SheetSettings &settings, const QString &value)
+{
+    QStringList valid;
+    for (int i = 0; i < int(TraceStyles.size()); ++i) {
+        if (value == TraceStyles[i]) {
+            settings.TraceStyle = i;
+            return;
+        }
+        valid << TraceStyles[i];
+    }
+    throw UsageError::badValue(u"--trace-style"_s, value, valid.join(u", "));
+}
+
+// Sized by its rows, so that a new option is one row. The rows come in the order of --help.
+const auto Options = std::to_array<SheetOption>({
+    {&SheetSettings::MakingPattern, Wamo, u"MakingPattern", 7, 0, "--pattern"_L1,
+     SheetOption::TakesValue, readPattern,
+     [] {
+         return u"  --pattern P           作成パターン: practice1..practice4, copy1..copy3,\n"
+                u"                        練習１..練習４, 視写１..視写３, または 0..6 (既定 practice1)\n"_s;
+     },
+     "rgSetup"_L1},
+    {&SheetSettings::FrameNum, Wamo, u"FrameNum", int(CellCounts.size()), 0, "--cells"_L1,
+     SheetOption::TakesValue, readCells,
+     [] {
+         return u"  --cells N             一行のマスの数: %1 (既定 4)\n"_s.arg(
+             cellCountTexts().join(u", "));
+     },
+     "rgWakuSize"_L1},
+    {&SheetSettings::DocDirection, Wamo, u"DocDirection", 2, 0, "--horizontal"_L1, 1, nullptr,
+     [] { return u"  --horizontal          横書き (既定は縦書き)\n"_s; }, "rgDirect"_L1},
+    {&SheetSettings::FuriganaFrame, Wamo, u"FuriganaFrame", 2, 0, "--furigana"_L1, 1, nullptr,
+     [] { return u"  --furigana            ふりがな枠をつける\n"_s; }, "rgSideWaku"_L1},
+    {&SheetSettings::CrossLine, Wamo, u"CrossLine", 2, 1, "--no-cross"_L1, 0, nullptr,
+     [] { return u"  --no-cross            十字点線を描かない (--guide none と同じ)\n"_s; },
+     "rgCrossLine"_L1},
+    {&SheetSettings::GuideStyle, Hekira, u"GuideStyle", 3, 0, "--guide"_L1,
+     SheetOption::TakesValue, readGuide,
+     [] {
+         return u"  --guide G             マスの点線: cross (十字、既定), diagonal (米字: 十字と対角線),\n"
+                u"                        nine (九分割: 三等分の線), none (なし)\n"_s;
+     },
+     "rgGuideStyle"_L1},
+    {&SheetSettings::RndLine, Wamo, u"RndLine", 2, 0, "--random"_L1, 1, nullptr,
+     [] { return u"  --random              最初のページの行をランダムな順にする\n"_s; },
+     "rgRandom"_L1},
+    {&SheetSettings::DatePrint, Wamo, u"DatePrint", 2, 0, "--date"_L1, 1, nullptr,
+     [] { return u"  --date                月日の欄を印刷する\n"_s; }, "rgDay"_L1},
+    {&SheetSettings::NamePrint, Wamo, u"NamePrint", 2, 1, "--no-name"_L1, 0, nullptr,
+     [] { return u"  --no-name             名前の欄を印刷しない\n"_s; }, "rgName"_L1},
+    {&SheetSettings::TraceFade, Hekira, u"TraceFade", 2, 0, "--trace-fade"_L1, 1, nullptr,
+     [] {
+         return u"  --trace-fade          練習の字を一字ごとに薄くする (練習の色から #f0f0f0 まで)\n"_s;
+     },
+     "chkTraceFade"_L1},
+    {&SheetSettings::TraceStyle, Hekira, u"TraceStyle", 2, 0, "--trace-style"_L1,
+     SheetOption::TakesValue, readTraceStyle,
+     [] {
+         return u"  --trace-style S       練習の字: solid (塗りつぶし、既定), outline (白抜き: 輪郭だけ)\n"_s;
+     },
+     "chkTraceStyle"_L1},
+    {&SheetSettings::StrokeOrder, Hekira, u"StrokeOrder", 2, 0, "--stroke-order"_L1, 1, nullptr,
+     [] {
+         return u"  --stroke-order        お手本の字を筆順の数字つきで描く (KanjiStrokeOrders)。\n"
+                u"                        数字が読めるのは A4 で一行 %1 マスまで (それより多いと注意を出す)\n"_s
+             .arg(MaxStrokeOrderCells);
+     },
+     "chkStrokeOrder"_L1},
+    {&SheetSettings::Readings, Hekira, u"Readings", 2, 0, "--readings"_L1, 1, nullptr,
+     [] {
+         return u"  --readings            漢字の読みをふりがな枠に入れる (枠もつく)。読みは MeCab の辞書\n"
+                u"                        から。テキストの ｜東京《とうきょう》 や 日本《にっぽん》 の読みが\n"
+                u"                        辞書より優先される\n"_s;
+     },
+     "chkReadings"_L1},
+    {&SheetSettings::ReadingTest, Hekira, u"ReadingTest", 2, 0, "--test"_L1, 1, nullptr,
+     [] {
+         return u"  --test                読みのテスト: 漢字のマスを空け、読みだけを残す (--readings も入る)\n"_s;
+     },
+     "chkReadingTest"_L1},
+    {&SheetSettings::Answers, Hekira, u"Answers", 2, 0, "--answers"_L1, 1, nullptr,
+     [] {
+         return u"  --answers             テストのあとに、漢字を入れた解答のページをつける (--test も入る)\n"_s;
+     },
+     "chkAnswers"_L1},
+});
+
+} // namespace
+
+std::span<const SheetOption> SheetOption::all()
+{
+    return Options;
+}
+
+SheetSettings SheetOption::defaults()
+{
+    SheetSettings settings;
+    for (const SheetOption &option : Options) {
+        settings.*option.field = option.defaultValue;
+    }
+    return settings;
+}

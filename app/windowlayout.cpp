@@ -1,0 +1,383 @@
+#include "windowlayout.h"
+
+#include "colorswatch.h"
+#include "gridgeometry.h"
+#include "previewbox.h"
+#include "radiogroup.h"
+#include "schoolkanji.h"
+#include "sheetoption.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int WindowFacePixels = 15;
+constexpr int StatusPixels = 13;
+
+enum class Kind {
+    Bevel,
+    Title,
+    Status,
+    LineEdit,
+    PreviewCaption,
+    Preview,
+    Tabs,
+    Page, // a page of the tabs: its area is the one it holds
+    Button,
+    PrintButton, // with the printer glyph
+    PageBox,
+    Memo,
+    Radio,
+    NarrowRadio, // its items end at their text, so that a box beside one stays clear
+    NumberBox,
+    CheckBox,
+    Label,
+    Swatch,
+    GradeBox,
+};
+
+// Where a control goes: the client, or a page of the tabs.
+enum class Area { Client, TextTab, FrameTab, SpecialTab, Count };
+
+struct Control {
+    Kind kind;
+    Area area;
+    const char *name;
+    QRect place; // a label of no size is moved there and keeps its own size
+    QStringView caption;
+    QStringView tip = {};
+    QStringList (*items)() = nullptr;
+    int columns = 0;
+};
+
+QStringList noYes()
+{
+    return {u"なし"_s, u"あり"_s};
+}
+
+QStringList patterns()
+{
+    QStringList items;
+    for (const QStringView caption : PatternCaptions) {
+        items << caption.toString();
+    }
+    return items;
+}
+
+QStringList directions()
+{
+    return {u"縦書き"_s, u"横書き"_s};
+}
+
+QStringList guideShapes()
+{
+    return {u"十字"_s, u"十字と対角線"_s, u"九マス"_s};
+}
+
+using enum Kind;
+using enum Area;
+
+// In tab order: the sentence, the tabs and what they hold, then the row of commands
+// below the preview. One control a row, as a table reads.
+// clang-format off
+constexpr auto Controls = std::to_array<Control>({
+    {Bevel, Client, "", {8, 4, 289, 37}, {}},
+    {Title, Client, "", {16, 8, 273, 29}, u"Hekira"},
+    // The status line takes the free band beside the title, so that a message never
+    // changes the window's size.
+    {Status, Client, "StatusLine", {304, 4, 425, 37}, {}},
+    {LineEdit, Client, "QstSentence", {8, 48, 457, 23}, {}},
+    {PreviewCaption, Client, "", {168, 76, 0, 0}, u"ﾌﾟﾚﾋﾞｭｰ画面↓"},
+    {Bevel, Client, "", {8, 96, 457, 337}, {}},
+    {Preview, Client, "PaintBox2", {16, 104, 0, 0}, {}},
+    {Tabs, Client, "PageControl1", {472, 48, 257, 385}, {}},
+
+    {Page, TextTab, "", {}, u"文字入力"},
+    {Button, TextTab, "btnOpenFile", {14, 8, 91, 25}, u"ﾌｧｲﾙを開く"},
+    {Button, TextTab, "btnSaveFile", {126, 8, 91, 25}, u"ﾃﾞｰﾀを保存"},
+    {Memo, TextTab, "ExMoji", {8, 40, 225, 257}, {}},
+    // Wide enough for its caption; the number box sits inside, beside "あり".
+    {NarrowRadio, TextTab, "chkPrnNum", {0, 300, 97, 54}, u"ﾌﾟﾘﾝﾄ番号", {}, noYes, 1},
+    {NumberBox, TextTab, "edtPrnNum", {58, 332, 35, 19}, u"1"},
+    {Button, TextTab, "btnEditLine", {104, 320, 65, 25}, u"ﾃﾞｰﾀを加工"},
+    {Button, TextTab, "btnMemoClear", {176, 320, 65, 25}, u"ﾃﾞｰﾀをｸﾘｱ"},
+
+    {Page, FrameTab, "", {}, u"枠設定"},
+    {Radio, FrameTab, "rgSetup", {4, 2, 237, 87}, u"作成ﾊﾟﾀｰﾝ", {}, patterns, 3},
+    {Radio, FrameTab, "rgWakuSize", {8, 96, 233, 65}, u"ﾏｽの数", {}, cellCountTexts, 4},
+    {Radio, FrameTab, "rgDirect", {8, 170, 233, 39}, u"文字組",
+        u"必ずﾌｫﾝﾄを切り替えて下さい", directions, 2},
+    {Radio, FrameTab, "rgSideWaku", {8, 218, 233, 39}, u"ふりがな枠", {}, noYes, 2},
+    {Radio, FrameTab, "rgCrossLine", {8, 264, 233, 41}, u"十字点線", {}, noYes, 2},
+    {Radio, FrameTab, "rgRandom", {8, 312, 233, 41}, u"行のランダム指定", {}, noYes, 2},
+
+    {Page, SpecialTab, "", {}, u"特殊"},
+    {Button, SpecialTab, "btnSetFont", {8, 18, 75, 25}, u"ﾌｫﾝﾄの設定"},
+    {Button, SpecialTab, "btnSetPrn", {96, 18, 77, 25}, u"印刷の設定"},
+    // The two header fields side by side and the colours in one row leave room for
+    // the guide and character options below them.
+    {Radio, SpecialTab, "rgDay", {8, 50, 113, 41}, u"月日の印刷", {}, noYes, 2},
+    {Radio, SpecialTab, "rgName", {128, 50, 113, 41}, u"名前の欄", {}, noYes, 2},
+    {Bevel, SpecialTab, "", {8, 98, 233, 59}, {}},
+    {Label, SpecialTab, "", {16, 104, 0, 0}, u"お手本の色"},
+    {Swatch, SpecialTab, "shpCopybook", {16, 122, 60, 25}, {}},
+    {Label, SpecialTab, "", {100, 104, 0, 0}, u"練習の色"},
+    {Swatch, SpecialTab, "shpTrace", {100, 122, 60, 25}, {}},
+    {Button, SpecialTab, "Button1", {166, 122, 69, 25}, u"初期設定"},
+    // Items fill column by column: 十字 above 十字と対角線, too wide for three columns.
+    {Radio, SpecialTab, "rgGuideStyle", {8, 164, 233, 55}, u"点線の形",
+        u"マスの点線の形 (十字点線が「あり」のとき)", guideShapes, 2},
+    // Two columns: how the characters are drawn, and the reading sheets.
+    {CheckBox, SpecialTab, "chkTraceStyle", {16, 226, 105, 22}, u"白抜き",
+        u"なぞる字を輪郭だけで描きます"},
+    {CheckBox, SpecialTab, "chkTraceFade", {16, 248, 105, 22}, u"うすく",
+        u"なぞる字を一字ごとに薄くします"},
+    {CheckBox, SpecialTab, "chkStrokeOrder", {16, 270, 105, 22}, u"筆順",
+        u"お手本の字を筆順の数字つきで描きます (読めるのは一行 8 マスまで)"},
+    {CheckBox, SpecialTab, "chkReadings", {136, 226, 105, 22}, u"読み仮名",
+        u"漢字の読みをふりがな枠に入れます (ふりがな枠をつけます)"},
+    {CheckBox, SpecialTab, "chkReadingTest", {136, 248, 105, 22}, u"読みテスト",
+        u"漢字のマスを空けて、読みだけを残します"},
+    {CheckBox, SpecialTab, "chkAnswers", {136, 270, 105, 22}, u"解答つき",
+        u"読みテストのあとに、漢字を入れた答えのページをつけます"},
+    {GradeBox, SpecialTab, "cbGrade", {8, 300, 65, 25}, {}},
+    {Button, SpecialTab, "btnGradeKanji", {80, 300, 89, 25}, u"学年別漢字",
+        u"選んだ学年の漢字を一字一行でﾃﾞｰﾀにします (KANJIDIC2, CC BY-SA 3.0)"},
+
+    {Button, Client, "btnPrePage", {16, 440, 41, 25}, u"前頁"},
+    {Button, Client, "btnNextPage", {64, 440, 41, 25}, u"次頁"},
+    // Where the preview is, and a page to go to: a number and Enter, or the arrow keys.
+    {PageBox, Client, "spnPage", {112, 440, 81, 25}, {},
+        u"頁の番号を入れて Enter で、その頁に移ります"},
+    {Button, Client, "BtnPreview", {200, 440, 77, 25}, u"ﾌﾟﾚﾋﾞｭｰ"},
+    {PrintButton, Client, "btnPrint", {288, 440, 77, 25}, u"全印刷"},
+    {PrintButton, Client, "btnPartPrint", {376, 440, 77, 25}, u"頁印刷"},
+    {Button, Client, "btnPdfSave", {472, 440, 77, 25}, u"PDF保存"},
+    {Button, Client, "BitBtn2", {648, 440, 77, 25}, u"終了(&C)"},
+});
+// clang-format on
+
+// The small glyph of the two print buttons: a sheet coming out of a printer.
+QIcon printerGlyph()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 1, 7, 6); // the sheet
+    painter.setBrush(Qt::gray);
+    painter.drawRect(1, 6, 13, 6); // the printer
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 10, 7, 4); // the sheet coming out
+    painter.fillRect(11, 8, 2, 1, Qt::green);
+    return QIcon(pixmap);
+}
+
+QWidget *button(const Control &control, QWidget *parent)
+{
+    const QString caption = control.caption.toString();
+    auto *button = new QPushButton(caption, parent);
+    button->setFont(WindowLayout::fitted(button->font(), QString(caption).remove(u'&'),
+                                         control.place.width() - 6));
+    if (control.kind == Kind::PrintButton) {
+        button->setIcon(printerGlyph());
+    }
+    return button;
+}
+
+QWidget *radioGroup(const Control &control, QWidget *parent)
+{
+    auto *group =
+        new RadioGroup(control.caption.toString(), control.items(), control.columns, parent);
+    group->setItemIndex(0);
+    if (control.kind == Kind::NarrowRadio) {
+        for (int i = 0; i < group->itemCount(); ++i) {
+            QRadioButton *item = group->item(i);
+            item->setMaximumWidth(item->sizeHint().width());
+        }
+    }
+    return group;
+}
+
+QWidget *memo(QWidget *parent)
+{
+    auto *memo = new QPlainTextEdit(parent);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A tab cannot be a character of a sheet: Tab moves on to the next control.
+    memo->setTabChangesFocus(true);
+    return memo;
+}
+
+QWidget *pageBox(QWidget *parent)
+{
+    auto *box = new QSpinBox(parent);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->setAlignment(Qt::AlignCenter);
+    box->setKeyboardTracking(false);
+    return box;
+}
+
+QWidget *title(const Control &control, QWidget *parent)
+{
+    auto *title = new QLabel(control.caption.toString(), parent);
+    title->setWordWrap(true);
+    title->setStyleSheet(u"color: purple; font-size: 22px; font-weight: bold;"_s);
+    return title;
+}
+
+QWidget *statusLine(QWidget *parent)
+{
+    auto *status = new QLabel(parent);
+    QFont font = parent->font();
+    font.setPixelSize(StatusPixels);
+    status->setFont(font);
+    return status;
+}
+
+QWidget *previewCaption(const Control &control, QWidget *parent)
+{
+    auto *label = new QLabel(control.caption.toString(), parent);
+    QFont font(u"ＭＳ 明朝"_s);
+    font.setPixelSize(13);
+    label->setFont(font);
+    label->setStyleSheet(u"color: teal;"_s);
+    label->adjustSize();
+    return label;
+}
+
+QWidget *gradeBox(QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    for (int grade = SchoolKanji::FirstGrade; grade <= SchoolKanji::LastGrade; ++grade) {
+        box->addItem(u"%1年"_s.arg(grade));
+    }
+    return box;
+}
+
+QWidget *bevel(QWidget *parent)
+{
+    auto *frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return frame;
+}
+
+QWidget *make(const Control &control, QWidget *parent)
+{
+    switch (control.kind) {
+    case Kind::Bevel:
+        return bevel(parent);
+    case Kind::Title:
+        return title(control, parent);
+    case Kind::Status:
+        return statusLine(parent);
+    case Kind::LineEdit:
+    case Kind::NumberBox:
+        return new QLineEdit(control.caption.toString(), parent);
+    case Kind::PreviewCaption:
+        return previewCaption(control, parent);
+    case Kind::Preview:
+        return new PreviewBox(parent);
+    case Kind::Tabs:
+        return new QTabWidget(parent);
+    case Kind::Page:
+        return new QWidget(parent);
+    case Kind::Button:
+    case Kind::PrintButton:
+        return button(control, parent);
+    case Kind::PageBox:
+        return pageBox(parent);
+    case Kind::Memo:
+        return memo(parent);
+    case Kind::Radio:
+    case Kind::NarrowRadio:
+        return radioGroup(control, parent);
+    case Kind::CheckBox:
+        return new QCheckBox(control.caption.toString(), parent);
+    case Kind::Label:
+        return new QLabel(control.caption.toString(), parent);
+    case Kind::Swatch:
+        return new ColorSwatch(Color(), parent);
+    case Kind::GradeBox:
+        return gradeBox(parent);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString WindowLayout::windowFace()
+{
+    return u"ＭＳ Ｐゴシック"_s;
+}
+
+QFont WindowLayout::fitted(QFont font, const QString &text, int width)
+{
+    // Some texts are wider than their controls in this face: a smaller size keeps
+    // them whole rather than clipped.
+    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(text) > width) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
+void WindowLayout::build(QMainWindow &window)
+{
+    window.setWindowTitle(u"Hekira"_s);
+    auto *client = new QWidget(&window);
+    client->setFixedSize(ClientSize);
+    QFont font(windowFace());
+    font.setPixelSize(WindowFacePixels);
+    client->setFont(font);
+    window.setCentralWidget(client);
+
+    std::array<QWidget *, size_t(Area::Count)> areas{client};
+    QTabWidget *tabs = nullptr;
+    for (const Control &control : Controls) {
+        if (control.kind == Kind::Page) {
+            // Made in the client, so that it has the window's font from the start.
+            QWidget *page = make(control, client);
+            tabs->addTab(page, control.caption.toString());
+            areas[size_t(control.area)] = page;
+            continue;
+        }
+        QWidget *widget = make(control, areas[size_t(control.area)]);
+        widget->setObjectName(QLatin1StringView(control.name));
+        widget->setToolTip(control.tip.toString());
+        if (control.place.isEmpty()) {
+            widget->move(control.place.topLeft());
+        } else {
+            widget->setGeometry(control.place);
+        }
+        if (control.kind == Kind::Tabs) {
+            tabs = static_cast<QTabWidget *>(widget);
+        }
+    }
+
+    window.setFixedSize(ClientSize);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    }
+    client->findChild<QPlainTextEdit *>(u"ExMoji"_s)->setFocus();
+}
