@@ -6,6 +6,8 @@
 #include "rubymarks.h"
 #include "wordreader.h"
 
+#include <QFile>
+#include <QMap>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void longLines();
     void badDictionary_data();
     void badDictionary();
+    void goldSet();
 
 private:
     RubyAnnotator m_annotator;
@@ -495,6 +498,49 @@ void TestReadings::badDictionary()
     } catch (const HekiraError &error) {
         QVERIFY2(error.message().contains(message), qPrintable(error.message()));
     }
+}
+
+// The gold set of school words and sentences with readings written by people (see
+// data/README.md): the share read exactly, kind by kind, with every miss shown. A
+// school text reads numbers with counters as they are said, and all else as printed.
+void TestReadings::goldSet()
+{
+    QFile file(qEnvironmentVariable("HEKIRA_TEST_DATA") + u"/gold_readings.tsv"_s);
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+    struct Share {
+        int exact = 0;
+        int all = 0;
+    };
+    QMap<QString, Share> kinds;
+    Share total;
+    const QList<QByteArray> rows = file.readAll().split('\n');
+    for (const QByteArray &row : rows.sliced(1)) {
+        const QStringList columns = QString::fromUtf8(row).split(u'\t');
+        if (columns.size() != 3) {
+            QVERIFY2(row.isEmpty(), row.constData());
+            continue;
+        }
+        const QString read = m_annotator.annotate(columns[1]);
+        const bool exact = read == columns[2];
+        if (!exact) {
+            qInfo("%s: %s, not %s", qPrintable(columns[0]), qPrintable(read),
+                  qPrintable(columns[2]));
+        }
+        for (Share *share : {&kinds[columns[0]], &total}) {
+            share->exact += exact;
+            ++share->all;
+        }
+    }
+    const auto percent = [](const Share &share) { return 100.0 * share.exact / share.all; };
+    for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind) {
+        qInfo("%-10s %3d of %3d read exactly (%.1f%%)", qPrintable(kind.key()), kind->exact,
+              kind->all, percent(*kind));
+    }
+    qInfo("%-10s %3d of %3d read exactly (%.1f%%)", "all", total.exact, total.all, percent(total));
+    QVERIFY(kinds.value(u"sentence"_s).all >= 100);
+    QVERIFY(total.all - kinds.value(u"sentence"_s).all >= 300);
+    QVERIFY2(percent(kinds.value(u"counter"_s)) >= 95, "numbers with counters");
+    QVERIFY2(percent(total) >= 99, "all");
 }
 
 QTEST_GUILESS_MAIN(TestReadings)
