@@ -112,6 +112,9 @@ std::optional<CountedRun> countedRun(QStringView text, const QList<WordReader::W
     }
     const qsizetype end = start + counted->length;
     for (qsizetype w = first; w < words.size() && words[w].end <= end; ++w) {
+        if (words[w].end == end && w == first) {
+            return std::nullopt;
+        }
         if (words[w].end == end) {
             return CountedRun{w, std::move(*counted)};
         }
