@@ -257,3 +257,30 @@ std::optional<QStringView> FixedReadings::dayReading(QStringView run)
     }
     return view(entry->reading);
 }
+
+namespace {
+
+// A word of MeCab's dictionary, MeCab's reading and the school one.
+struct Override {
+    std::u16string_view word;
+    std::u16string_view dictionary;
+    std::u16string_view reading;
+};
+
+constexpr Override Overrides[] = {
+    {u"木の下", u"このした", u"きのした"},
+    {u"間", u"ま", u"あいだ"},
+};
+
+} // namespace
+
+std::optional<QStringView> FixedReadings::wordReading(QStringView word,
+                                                      QStringView dictionaryReading)
+{
+    for (const Override &entry : Overrides) {
+        if (word == view(entry.word) && dictionaryReading == view(entry.dictionary)) {
+            return view(entry.reading);
+        }
+    }
+    return std::nullopt;
+}

@@ -144,7 +144,8 @@ void readWords(QStringView text, const QList<WordReader::Word> &words, qsizetype
             const QString reading = Characters::hasKanji(word)
                                         ? hiraganaReading(words[w].reading).value_or(QString())
                                         : QString();
-            readWord(text, start, words[w].end, reading, out);
+            readWord(text, start, words[w].end,
+                     FixedReadings::wordReading(word, reading).value_or(reading), out);
         }
     }
     for (qsizetype i = first; i < out.size(); ++i) {
