@@ -1,5 +1,6 @@
 #include "wordreader.h"
 
+#include "characters.h"
 #include "hekiraerror.h"
 
 #include <QFile>
@@ -52,9 +53,12 @@ std::vector<qsizetype> utf16Positions(QStringView text, const QByteArray &bytes)
     return positions;
 }
 
-// The words of one path through the text, and whether each is a person's name.
-QList<WordReader::Word> pathWords(const MeCab::Node *node, const QByteArray &bytes,
-                                  const std::vector<qsizetype> &positions, QList<bool> &names)
+// The words of one path through the text, and whether each is a person's name of
+// more than one character: one of one kanji is mostly a word cut where a line ends
+// (明 あきら of 明日), which no other path reads better.
+QList<WordReader::Word> pathWords(QStringView text, const MeCab::Node *node,
+                                  const QByteArray &bytes, const std::vector<qsizetype> &positions,
+                                  QList<bool> &names)
 {
     QList<WordReader::Word> words;
     qsizetype done = 0;
@@ -72,7 +76,8 @@ QList<WordReader::Word> pathWords(const MeCab::Node *node, const QByteArray &byt
         }
         const QByteArrayView reading = field(node->feature, ReadingField);
         words.append({start, end, reading == "*" ? QString() : QString::fromUtf8(reading)});
-        names.append(QByteArrayView(node->feature).startsWith(PersonName));
+        names.append(QByteArrayView(node->feature).startsWith(PersonName) &&
+                     Characters::codePointLength(text, start) < end - start);
         done = end;
     }
     return words;
@@ -120,7 +125,7 @@ QList<WordReader::Word> WordReader::words(QStringView text)
             text, QString::fromLocal8Bit(m_tagger->what())));
     }
     QList<bool> names;
-    QList<Word> words = pathWords(node, bytes, positions, names);
+    QList<Word> words = pathWords(text, node, bytes, positions, names);
     // The next best paths, for the words the best one takes for names.
     if (!names.contains(true) ||
         !m_tagger->parseNBestInit(bytes.constData(), size_t(bytes.size()))) {
@@ -133,7 +138,7 @@ QList<WordReader::Word> WordReader::words(QStringView text)
             break;
         }
         QList<bool> otherNames;
-        const QList<Word> otherWords = pathWords(other, bytes, positions, otherNames);
+        const QList<Word> otherWords = pathWords(text, other, bytes, positions, otherNames);
         for (qsizetype w = 0; w < words.size(); ++w) {
             const auto same = std::ranges::find_if(otherWords, [&](const Word &word) {
                 return word.start == words[w].start && word.end == words[w].end;
