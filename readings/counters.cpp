@@ -94,6 +94,22 @@ constexpr Counter Table[] = {
     {u"つ", {}, {}, {}, {}, u"一ひと二ふた三みっ四よっ五いつ六むっ七なな八やっ九ここの"},
 };
 
+// Each counter has one reading a kanji: kana read themselves.
+constexpr bool oneReadingAKanji()
+{
+    for (const Counter &counter : Table) {
+        const auto kanji = std::ranges::count_if(
+            counter.text, [](char16_t c) { return c < u'\u3040' || c > u'\u30FF'; });
+        const auto readings =
+            counter.reading.empty() ? 0 : std::ranges::count(counter.reading, u' ') + 1;
+        if (kanji != readings) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(oneReadingAKanji());
+
 constexpr bool contains(std::u16string_view set, QChar c)
 {
     return set.find(c.unicode()) != std::u16string_view::npos;
