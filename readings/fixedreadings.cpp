@@ -1,5 +1,7 @@
 #include "fixedreadings.h"
 
+#include "kana.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -260,26 +262,38 @@ std::optional<QStringView> FixedReadings::dayReading(QStringView run)
 
 namespace {
 
-// A word of MeCab's dictionary, MeCab's reading and the school one.
+// A word of MeCab's dictionary, MeCab's reading and the school one; a verb's stem,
+// to be followed by the okurigana of any of its forms (帰す, 帰した).
 struct Override {
     std::u16string_view word;
     std::u16string_view dictionary;
     std::u16string_view reading;
+    bool verb = false;
 };
+
+constexpr bool Verb = true;
 
 constexpr Override Overrides[] = {
     {u"木の下", u"このした", u"きのした"},
     {u"間", u"ま", u"あいだ"},
+    {u"帰", u"き", u"かえ", Verb},
 };
 
 } // namespace
 
-std::optional<QStringView> FixedReadings::wordReading(QStringView word,
-                                                      QStringView dictionaryReading)
+std::optional<QString> FixedReadings::wordReading(QStringView word, QStringView dictionaryReading)
 {
     for (const Override &entry : Overrides) {
-        if (word == view(entry.word) && dictionaryReading == view(entry.dictionary)) {
-            return view(entry.reading);
+        if (!word.startsWith(view(entry.word)) ||
+            !dictionaryReading.startsWith(view(entry.dictionary))) {
+            continue;
+        }
+        // What follows the entry is okurigana, read as written.
+        const QStringView okurigana = word.sliced(qsizetype(entry.word.size()));
+        const QStringView read = dictionaryReading.sliced(qsizetype(entry.dictionary.size()));
+        if (okurigana == read && (entry.verb || okurigana.isEmpty()) &&
+            std::all_of(okurigana.begin(), okurigana.end(), Kana::isHiragana)) {
+            return view(entry.reading).toString().append(read);
         }
     }
     return std::nullopt;

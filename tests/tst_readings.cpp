@@ -281,6 +281,9 @@ void TestReadings::sentences_data()
     QTest::newRow("words MeCab reads otherwise: 宝物, 緑色, 木の下, 長い間")
         << u"長い間、木の下に緑色の宝物をうめていた。"_s
         << u"｜長《なが》い｜間《あいだ》、｜木《き》の｜下《した》に｜緑《みどり》｜色《いろ》の｜宝《たから》｜物《もの》をうめていた。"_s;
+    QTest::newRow("a verb MeCab reads otherwise, in its forms; 間 in a longer word kept")
+        << u"子どもを家に帰した。間もなく日がくれる。"_s
+        << u"｜子《こ》どもを｜家《いえ》に｜帰《かえ》した。｜間《ま》もなく｜日《ひ》がくれる。"_s;
     QTest::newRow("a surname in MeCab's best path: its next reading")
         << u"城内を見学した。"_s << u"｜城《じょう》｜内《ない》を｜見《けん》｜学《がく》した。"_s;
     QTest::newRow("teacher's mark wins over a fixed reading: 今日《こんにち》")
