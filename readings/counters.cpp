@@ -15,6 +15,7 @@ struct Numeral {
     std::u16string_view reading;
 };
 
+// The digits 1 to 9 first, in order.
 constexpr std::array<Numeral, 14> Numerals{{
     {u'一', u"いち"},
     {u'二', u"に"},
@@ -31,6 +32,8 @@ constexpr std::array<Numeral, 14> Numerals{{
     {u'万', u"まん"},
     {u'何', u"なん"},
 }};
+
+static_assert(Numerals[0].kanji == u'一' && Numerals[8].kanji == u'九');
 
 // 何 asks for a number, and stands for all of it: 何本, not 二何本.
 constexpr char16_t Which = u'何';
@@ -177,10 +180,67 @@ QString counterAfter(QChar number, const Counter &counter, QString reading)
     return reading;
 }
 
+// Whether a character is a digit, ASCII or full-width.
+bool isDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９');
+}
+
+// The numeral said last in a number written in digits, which changes the counter
+// after it: 3 三 (さんぼん), 10 and 20 十 (じゅっぽん), 11 一, 300 百. None for 0 and for
+// numbers past the 万s.
+std::optional<QChar> lastSaid(QStringView digits)
+{
+    constexpr std::array<char16_t, 4> Powers{u'十', u'百', u'千', u'万'};
+    qsizetype zeros = 0;
+    while (zeros < digits.size() && digits[digits.size() - 1 - zeros].digitValue() == 0) {
+        ++zeros;
+    }
+    if (zeros == digits.size() || zeros > 7) {
+        return std::nullopt;
+    }
+    if (zeros > 0) {
+        return QChar(Powers[size_t(std::min<qsizetype>(zeros, Powers.size()) - 1)]);
+    }
+    return QChar(Numerals[size_t(digits.back().digitValue() - 1)].kanji);
+}
+
+// The counter at `at` of the text, after a number whose numeral said last is `said`,
+// read kanji by kanji.
+void readCounter(Counters::Counted &counted, qsizetype at, QChar said, const Counter &counter)
+{
+    const QList<QStringView> readings = view(counter.reading).split(u' ');
+    qsizetype word = 0;
+    for (qsizetype i = 0; i < qsizetype(counter.text.size()); ++i) {
+        if (Characters::isKanji(counter.text[size_t(i)])) {
+            const QString reading = readings[word].toString();
+            counted.readings.append(
+                {at + i, 1, word == 0 ? counterAfter(said, counter, reading) : reading});
+            ++word;
+        }
+    }
+    counted.length = at + qsizetype(counter.text.size());
+}
+
 } // namespace
 
 std::optional<Counters::Counted> Counters::read(QStringView text)
 {
+    qsizetype written = 0;
+    while (written < text.size() && isDigit(text[written])) {
+        ++written;
+    }
+    // Digits take no reading; what they say changes the counter.
+    if (written > 0) {
+        const Counter *counter = counterAt(text.sliced(written));
+        const std::optional<QChar> said = lastSaid(text.first(written));
+        if (!counter || !said) {
+            return std::nullopt;
+        }
+        Counted counted;
+        readCounter(counted, written, *said, *counter);
+        return counted;
+    }
     qsizetype digits = 0;
     while (digits < text.size() && numeral(text[digits]) &&
            (digits == 0 || text[digits] != Which)) {
@@ -208,18 +268,7 @@ std::optional<Counters::Counted> Counters::read(QStringView text)
     }
     counted.length = digits;
     if (counter) {
-        const QList<QStringView> readings = view(counter->reading).split(u' ');
-        qsizetype word = 0;
-        for (qsizetype i = 0; i < qsizetype(counter->text.size()); ++i) {
-            if (Characters::isKanji(counter->text[size_t(i)])) {
-                const QString reading = readings[word].toString();
-                counted.readings.append(
-                    {digits + i, 1,
-                     word == 0 ? counterAfter(text[digits - 1], *counter, reading) : reading});
-                ++word;
-            }
-        }
-        counted.length += qsizetype(counter->text.size());
+        readCounter(counted, digits, text[digits - 1], *counter);
     }
     return counted;
 }

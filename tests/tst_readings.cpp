@@ -270,6 +270,9 @@ void TestReadings::sentences_data()
     QTest::newRow("counters: 何, a kana in the counter")
         << u"何曜日に、何杯、三か月と。"_s
         << u"｜何《なん》｜曜《よう》｜日《び》に、｜何《なん》｜杯《ばい》、｜三《さん》か｜月《げつ》と。"_s;
+    QTest::newRow("counters after digits, ASCII and full-width")
+        << u"3月に、3本と１０本と100回。"_s
+        << u"3｜月《がつ》に、3｜本《ぼん》と１０｜本《ぽん》と100｜回《かい》。"_s;
     QTest::newRow("counters: one word of MeCab's keeps its reading: 十分")
         << u"時間は十分にある。"_s
         << u"｜時《じ》｜間《かん》は｜十《じゅう》｜分《ぶん》にある。"_s;
