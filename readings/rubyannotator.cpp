@@ -123,8 +123,9 @@ std::optional<CountedRun> countedRun(QStringView text, const QList<WordReader::W
 }
 
 // Text with nothing but text and its words: each word with kanji gets the dictionary's
-// reading, a run of kanji that always reads one way that reading, and so a day after
-// its month.
+// reading or the school one where they differ, a run of kanji that always reads one
+// way that reading, and so a day after its month; a number and its counter read as
+// they are said.
 void readWords(QStringView text, const QList<WordReader::Word> &words, qsizetype offset,
                QList<Reading> &out)
 {
