@@ -1,5 +1,7 @@
 #include "fixedreadings.h"
 
+#include "kana.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -14,9 +16,10 @@ enum class Kind : std::uint8_t {
     Whole,
     // Read as a whole, and so wherever it stands alone: MeCab reads 一人 いちにん.
     Always,
-    // A number and its counter, read so wherever it stands alone, its kanji one by
-    // one (三日: 三 みっ, 日 か) or by the words above (二日間: 二日 ふつか, 間 かん).
-    Counted,
+    // Read so wherever it stands alone, its kanji one by one (三日: 三 みっ, 日 か;
+    // 宝物: 宝 たから, 物 もの) or by the words above (二日間: 二日 ふつか, 間 かん): a
+    // number and its counter, or a word MeCab reads as a school text would not.
+    Split,
 };
 
 struct Entry {
@@ -31,7 +34,8 @@ struct Entry {
 constexpr bool DayOfMonth = true;
 
 // The list appended to the Jōyō kanji table, in its order, then what MeCab reads as
-// a number and a counter: the days of the month, spans of days, 一人一人. A word with
+// a number and a counter (the days of the month, spans of days, 一人一人), then words
+// whose reading in MeCab is not the school one (宝物 ほうもつ, 緑色 りょくしょく). A word with
 // okurigana is here by its kanji (手伝う: 手伝 てつだ); one whose kanji stand one by one
 // between kana (差し支える, 真っ赤, 母さん) needs no entry, as a lone kanji's reading is
 // never split. Whole marks a word with another reading in use.
@@ -124,7 +128,7 @@ constexpr Entry Entries[] = {
     {u"祝詞", u"のりと", Kind::Whole},
     {u"博士", u"はかせ", Kind::Whole},
     {u"二十", u"はたち", Kind::Whole},
-    {u"二十歳", u"はたち", Kind::Whole},
+    {u"二十歳", u"はたち", Kind::Always},
     {u"二十日", u"はつか", Kind::Always, DayOfMonth},
     {u"波止場", u"はとば", Kind::Always},
     {u"一人", u"ひとり", Kind::Always},
@@ -151,29 +155,32 @@ constexpr Entry Entries[] = {
     {u"行方", u"ゆくえ", Kind::Always},
     {u"寄席", u"よせ", Kind::Always},
     {u"若人", u"わこうど", Kind::Always},
-    {u"三日", u"みっか", Kind::Counted, DayOfMonth},
-    {u"四日", u"よっか", Kind::Counted, DayOfMonth},
-    {u"五日", u"いつか", Kind::Counted, DayOfMonth},
-    {u"六日", u"むいか", Kind::Counted, DayOfMonth},
-    {u"七日", u"なのか", Kind::Counted, DayOfMonth},
-    {u"八日", u"ようか", Kind::Counted, DayOfMonth},
-    {u"九日", u"ここのか", Kind::Counted, DayOfMonth},
-    {u"十日", u"とおか", Kind::Counted, DayOfMonth},
-    {u"十四日", u"じゅうよっか", Kind::Counted, DayOfMonth},
-    {u"二十四日", u"にじゅうよっか", Kind::Counted, DayOfMonth},
-    {u"二日間", u"ふつかかん", Kind::Counted},
-    {u"三日間", u"みっかかん", Kind::Counted},
-    {u"四日間", u"よっかかん", Kind::Counted},
-    {u"五日間", u"いつかかん", Kind::Counted},
-    {u"六日間", u"むいかかん", Kind::Counted},
-    {u"七日間", u"なのかかん", Kind::Counted},
-    {u"八日間", u"ようかかん", Kind::Counted},
-    {u"九日間", u"ここのかかん", Kind::Counted},
-    {u"十日間", u"とおかかん", Kind::Counted},
-    {u"十四日間", u"じゅうよっかかん", Kind::Counted},
-    {u"二十日間", u"はつかかん", Kind::Counted},
-    {u"二十四日間", u"にじゅうよっかかん", Kind::Counted},
-    {u"一人一人", u"ひとりひとり", Kind::Counted},
+    {u"三日", u"みっか", Kind::Split, DayOfMonth},
+    {u"四日", u"よっか", Kind::Split, DayOfMonth},
+    {u"五日", u"いつか", Kind::Split, DayOfMonth},
+    {u"六日", u"むいか", Kind::Split, DayOfMonth},
+    {u"七日", u"なのか", Kind::Split, DayOfMonth},
+    {u"八日", u"ようか", Kind::Split, DayOfMonth},
+    {u"九日", u"ここのか", Kind::Split, DayOfMonth},
+    {u"十日", u"とおか", Kind::Split, DayOfMonth},
+    {u"十四日", u"じゅうよっか", Kind::Split, DayOfMonth},
+    {u"二十四日", u"にじゅうよっか", Kind::Split, DayOfMonth},
+    {u"二日間", u"ふつかかん", Kind::Split},
+    {u"三日間", u"みっかかん", Kind::Split},
+    {u"四日間", u"よっかかん", Kind::Split},
+    {u"五日間", u"いつかかん", Kind::Split},
+    {u"六日間", u"むいかかん", Kind::Split},
+    {u"七日間", u"なのかかん", Kind::Split},
+    {u"八日間", u"ようかかん", Kind::Split},
+    {u"九日間", u"ここのかかん", Kind::Split},
+    {u"十日間", u"とおかかん", Kind::Split},
+    {u"十四日間", u"じゅうよっかかん", Kind::Split},
+    {u"二十日間", u"はつかかん", Kind::Split},
+    {u"二十四日間", u"にじゅうよっかかん", Kind::Split},
+    {u"一人一人", u"ひとりひとり", Kind::Split},
+    {u"一日中", u"いちにちじゅう", Kind::Split},
+    {u"宝物", u"たからもの", Kind::Split},
+    {u"緑色", u"みどりいろ", Kind::Split},
 };
 
 constexpr auto Sorted = [] {
@@ -213,7 +220,7 @@ FixedReadings::Words FixedReadings::wholeWordsAt(QStringView kanji)
     for (auto entry =
              std::ranges::lower_bound(Sorted, std::u16string_view(&first, 1), {}, &Entry::kanji);
          entry != Sorted.end() && entry->kanji.front() == first; ++entry) {
-        if (entry->kind != Kind::Counted && kanji.startsWith(view(entry->kanji))) {
+        if (entry->kind != Kind::Split && kanji.startsWith(view(entry->kanji))) {
             words.append({view(entry->kanji), view(entry->reading)});
         }
     }
@@ -251,4 +258,43 @@ std::optional<QStringView> FixedReadings::dayReading(QStringView run)
         return std::nullopt;
     }
     return view(entry->reading);
+}
+
+namespace {
+
+// A word of MeCab's dictionary, MeCab's reading and the school one; a verb's stem,
+// to be followed by the okurigana of any of its forms (帰す, 帰した).
+struct Override {
+    std::u16string_view word;
+    std::u16string_view dictionary;
+    std::u16string_view reading;
+    bool verb = false;
+};
+
+constexpr bool Verb = true;
+
+constexpr Override Overrides[] = {
+    {u"木の下", u"このした", u"きのした"},
+    {u"間", u"ま", u"あいだ"},
+    {u"帰", u"き", u"かえ", Verb},
+};
+
+} // namespace
+
+std::optional<QString> FixedReadings::wordReading(QStringView word, QStringView dictionaryReading)
+{
+    for (const Override &entry : Overrides) {
+        if (!word.startsWith(view(entry.word)) ||
+            !dictionaryReading.startsWith(view(entry.dictionary))) {
+            continue;
+        }
+        // What follows the entry is okurigana, read as written.
+        const QStringView okurigana = word.sliced(qsizetype(entry.word.size()));
+        const QStringView read = dictionaryReading.sliced(qsizetype(entry.dictionary.size()));
+        if (okurigana == read && (entry.verb || okurigana.isEmpty()) &&
+            std::all_of(okurigana.begin(), okurigana.end(), Kana::isHiragana)) {
+            return view(entry.reading).toString().append(read);
+        }
+    }
+    return std::nullopt;
 }

@@ -34,4 +34,11 @@ std::optional<QStringView> reading(QStringView run);
 /// 五日 いつか in 五月五日, and 一日 ついたち, which after a month can only be the first.
 std::optional<QStringView> dayReading(QStringView run);
 
+/// The reading of a word of MeCab's dictionary that it reads otherwise than a school
+/// text, given with MeCab's reading in hiragana: 木の下 このした (a name's reading)
+/// for きのした, 間 ま for あいだ (長い間), and a verb in any of its forms, its
+/// okurigana kept: 帰す きす, 帰し きし for かえす, かえし. None for any other word or
+/// reading.
+std::optional<QString> wordReading(QStringView word, QStringView dictionaryReading);
+
 } // namespace FixedReadings

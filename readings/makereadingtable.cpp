@@ -54,6 +54,20 @@ QString nounStem(const QString &stem, const QString &okurigana)
     return stem + okurigana.chopped(1) + QChar(ending->to);
 }
 
+// Readings of the Jōyō kanji table that KANJIDIC2 lacks, as it would write them:
+// 一日中 いちにちじゅう, 子守 こもり, 速まる, 務まる.
+struct MissingReading {
+    char32_t kanji;
+    std::u16string_view reading;
+};
+
+constexpr std::array<MissingReading, 4> MissingReadings{{
+    {U'中', u"ジュウ"},
+    {U'守', u"も.り"},
+    {U'速', u"はや.まる"},
+    {U'務', u"つと.まる"},
+}};
+
 // The sounds a kanji stands for, each once: on-readings in hiragana, kun-readings
 // without their okurigana (after ".") and affix marks ("-"), and those of verbs
 // also with the okurigana as the verb's noun stem ends.
@@ -66,10 +80,18 @@ QStringList readings(const SchoolKanji &kanji)
             sounds << reading;
         }
     };
-    for (const QString &on : kanji.onReadings) {
+    QStringList onReadings = kanji.onReadings;
+    QStringList kunReadings = kanji.kunReadings;
+    for (const MissingReading &missing : MissingReadings) {
+        if (missing.kanji == kanji.literal) {
+            const QString reading = QString::fromStdU16String(std::u16string(missing.reading));
+            (Kana::isHiragana(reading.front()) ? kunReadings : onReadings) << reading;
+        }
+    }
+    for (const QString &on : onReadings) {
         add(Kana::hiragana(on));
     }
-    for (const QString &kun : kanji.kunReadings) {
+    for (const QString &kun : kunReadings) {
         const QString stem = kun.section(u'.', 0, 0);
         add(stem);
         const QString okurigana = kun.section(u'.', 1);

@@ -131,11 +131,13 @@ std::optional<int> soundChanges(QStringView sound, QStringView read, bool first,
     }
     int changes = 0;
     if (sound.front() != read.front()) {
-        const QChar kana = sound.front();
-        const bool voiced =
-            kana != NeverVoiced && (read.front() == Kana::marked(kana, Kana::Mark::Voiced) ||
-                                    read.front() == Kana::marked(kana, Kana::Mark::SemiVoiced));
-        if (first || !voiced) {
+        // Unicode's composition is dear, and the search asks often: the first kanji
+        // never voices, and the read kana is taken apart once.
+        if (first) {
+            return std::nullopt;
+        }
+        const auto [kana, mark] = Kana::withoutMark(read.front());
+        if (kana != sound.front() || kana == NeverVoiced || mark == Kana::Mark::None) {
             return std::nullopt;
         }
         ++changes;

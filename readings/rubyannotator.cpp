@@ -1,6 +1,7 @@
 #include "rubyannotator.h"
 
 #include "characters.h"
+#include "counters.h"
 #include "fixedreadings.h"
 #include "kana.h"
 #include "readingsplitter.h"
@@ -94,9 +95,37 @@ std::optional<StandingRun> standingRun(QStringView text, const QList<WordReader:
     return std::nullopt;
 }
 
+// A number with its counter from the word `first` on (一本: 一 いち, 本 ほん in MeCab's
+// words), where it ends with a word: the last word it takes up, and its readings.
+struct CountedRun {
+    qsizetype last;
+    Counters::Counted counted;
+};
+
+std::optional<CountedRun> countedRun(QStringView text, const QList<WordReader::Word> &words,
+                                     qsizetype first)
+{
+    const qsizetype start = words[first].start;
+    std::optional<Counters::Counted> counted = Counters::read(text.sliced(start));
+    if (!counted) {
+        return std::nullopt;
+    }
+    const qsizetype end = start + counted->length;
+    for (qsizetype w = first; w < words.size() && words[w].end <= end; ++w) {
+        if (words[w].end == end && w == first) {
+            return std::nullopt;
+        }
+        if (words[w].end == end) {
+            return CountedRun{w, std::move(*counted)};
+        }
+    }
+    return std::nullopt;
+}
+
 // Text with nothing but text and its words: each word with kanji gets the dictionary's
-// reading, a run of kanji that always reads one way that reading, and so a day after
-// its month.
+// reading or the school one where they differ, a run of kanji that always reads one
+// way that reading, and so a day after its month; a number and its counter read as
+// they are said.
 void readWords(QStringView text, const QList<WordReader::Word> &words, qsizetype offset,
                QList<Reading> &out)
 {
@@ -106,12 +135,18 @@ void readWords(QStringView text, const QList<WordReader::Word> &words, qsizetype
         if (const std::optional<StandingRun> run = standingRun(text, words, w)) {
             w = run->last;
             readWord(text, start, words[w].end, run->reading, out);
+        } else if (const std::optional<CountedRun> run = countedRun(text, words, w)) {
+            w = run->last;
+            for (const Reading &reading : run->counted.readings) {
+                out.append({start + reading.start, reading.length, reading.reading});
+            }
         } else {
             const QStringView word = text.sliced(start, words[w].end - start);
             const QString reading = Characters::hasKanji(word)
                                         ? hiraganaReading(words[w].reading).value_or(QString())
                                         : QString();
-            readWord(text, start, words[w].end, reading, out);
+            readWord(text, start, words[w].end,
+                     FixedReadings::wordReading(word, reading).value_or(reading), out);
         }
     }
     for (qsizetype i = first; i < out.size(); ++i) {

@@ -11,9 +11,11 @@ class WordReader;
 /// Readings of Japanese text from MeCab with the IPA dictionary: each word with kanji
 /// takes MeCab's reading in hiragana, a run of kanji that stands alone and always reads
 /// one way that reading (一人 ひとり, where MeCab reads 一 いち, 人 にん; see
-/// FixedReadings), and a day right after its month that reading too (五月五日: 五日
-/// いつか, 一月一日: 一日 ついたち); each reading put on the word's kanji by
-/// ReadingSplitter. The dictionary is loaded at the first text with kanji: MeCab takes
+/// FixedReadings), a day right after its month that reading too (五月五日: 五日
+/// いつか, 一月一日: 一日 ついたち), a number and its counter as said (Counters: 一本
+/// いっぽん, where MeCab reads いち, ほん), and a word MeCab reads otherwise than a
+/// school text the school reading (木の下 きのした); each reading put on the word's
+/// kanji by ReadingSplitter. The dictionary is loaded at the first text with kanji: MeCab takes
 /// a while to load it. Throws HekiraError with a Japanese message when it cannot be.
 class RubyAnnotator : public ReadingSource {
 public:

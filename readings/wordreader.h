@@ -29,6 +29,9 @@ public:
     WordReader &operator=(const WordReader &) = delete;
 
     /// The words of the text, in order; what lies between two (spaces) is in none.
+    /// A word the best path takes for a person's name (城内 きうち) reads as the next
+    /// best paths read it as another word, if one does (じょうない): school text seldom
+    /// names people MeCab knows, and a teacher marks those.
     /// The text must not hold control characters or lone surrogates.
     QList<Word> words(QStringView text);
 

@@ -6,6 +6,8 @@
 #include "rubymarks.h"
 #include "wordreader.h"
 
+#include <QFile>
+#include <QMap>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void longLines();
     void badDictionary_data();
     void badDictionary();
+    void goldSet();
 
 private:
     RubyAnnotator m_annotator;
@@ -84,8 +87,7 @@ void TestReadings::initTestCase()
 // School sentences from grade 1 to 6, each checked against MeCab's words and read as
 // a teacher reads them. Left out because MeCab (IPA dictionary) reads them wrong for
 // school: 3月 (つき), 3日 (にち), 一人 in a longer run of kanji (一人息子: いちにん), a day
-// followed by more kanji (五月一日月曜日: いち, にち), 三本 (さんほん), 一ヶ月 (いちかげつ),
-// 七時 (ななじ), 一日中 (ちゅう), 青空の下で (もと).
+// followed by more kanji (五月一日月曜日: いち, にち), 青空の下で (もと).
 void TestReadings::sentences_data()
 {
     QTest::addColumn<QString>("line");
@@ -254,6 +256,39 @@ void TestReadings::sentences_data()
         << u"｜二《に》｜人《にん》｜三《さん》｜脚《きゃく》で｜走《はし》った。"_s;
     QTest::newRow("a word reaching past the run is MeCab's: 上手い")
         << u"この料理は上手い。"_s << u"この｜料《りょう》｜理《り》は｜上手《うま》い。"_s;
+    // Numbers with counters as they are said, where MeCab reads the number and the
+    // counter apart (一 いち, 本 ほん), and as it reads them where they are one word.
+    QTest::newRow("counters: small tsu and voicing")
+        << u"えんぴつを一本と三本、ノートを八冊買った。"_s
+        << u"えんぴつを｜一《いっ》｜本《ぽん》と｜三《さん》｜本《ぼん》、ノートを｜八《はっ》｜冊《さつ》｜買《か》った。"_s;
+    QTest::newRow("counters: 百 inside a number, 十 before a counter")
+        << u"六百円で、二十分間歩いた。"_s
+        << u"｜六《ろっ》｜百《ぴゃく》｜円《えん》で、｜二《に》｜十《じゅっ》｜分《ぷん》｜間《かん》｜歩《ある》いた。"_s;
+    QTest::newRow("counters: numbers with their own readings")
+        << u"九時に四人で集まり、七月に四年生になる。"_s
+        << u"｜九《く》｜時《じ》に｜四《よ》｜人《にん》で｜集《あつ》まり、｜七《しち》｜月《がつ》に｜四《よ》｜年《ねん》｜生《せい》になる。"_s;
+    QTest::newRow("counters: 何, a kana in the counter")
+        << u"何曜日に、何杯、三か月と。"_s
+        << u"｜何《なん》｜曜《よう》｜日《び》に、｜何《なん》｜杯《ばい》、｜三《さん》か｜月《げつ》と。"_s;
+    QTest::newRow("counters after digits, ASCII and full-width")
+        << u"3月に、3本と１０本と100回。"_s
+        << u"3｜月《がつ》に、3｜本《ぼん》と１０｜本《ぽん》と100｜回《かい》。"_s;
+    QTest::newRow("counters: one word of MeCab's keeps its reading: 十分")
+        << u"時間は十分にある。"_s
+        << u"｜時《じ》｜間《かん》は｜十《じゅう》｜分《ぶん》にある。"_s;
+    QTest::newRow("counters: a number in a longer word is MeCab's: 一生")
+        << u"一生けんめい走った。"_s << u"｜一《いっ》｜生《しょう》けんめい｜走《はし》った。"_s;
+    QTest::newRow("二十歳 alone, 一日中 with 中 じゅう")
+        << u"二十歳の兄は一日中ねていた。"_s
+        << u"｜二十歳《はたち》の｜兄《あに》は｜一《いち》｜日《にち》｜中《じゅう》ねていた。"_s;
+    QTest::newRow("words MeCab reads otherwise: 宝物, 緑色, 木の下, 長い間")
+        << u"長い間、木の下に緑色の宝物をうめていた。"_s
+        << u"｜長《なが》い｜間《あいだ》、｜木《き》の｜下《した》に｜緑《みどり》｜色《いろ》の｜宝《たから》｜物《もの》をうめていた。"_s;
+    QTest::newRow("a verb MeCab reads otherwise, in its forms; 間 in a longer word kept")
+        << u"子どもを家に帰した。間もなく日がくれる。"_s
+        << u"｜子《こ》どもを｜家《いえ》に｜帰《かえ》した。｜間《ま》もなく｜日《ひ》がくれる。"_s;
+    QTest::newRow("a surname in MeCab's best path: its next reading")
+        << u"城内を見学した。"_s << u"｜城《じょう》｜内《ない》を｜見《けん》｜学《がく》した。"_s;
     QTest::newRow("teacher's mark wins over a fixed reading: 今日《こんにち》")
         << u"今日《こんにち》の日本は豊かだ。"_s
         << u"｜今日《こんにち》の｜日《にっ》｜本《ぽん》は｜豊《ゆた》かだ。"_s;
@@ -436,6 +471,8 @@ void TestReadings::kanjiReadings_data()
     QTest::newRow("grade 8: kun only") << u"込"_s << u"こ こみ こめ"_s;
     QTest::newRow("grade 8: outside the BMP") << u"𠮟"_s << u"しつ しち か しか しかり"_s;
     QTest::newRow("grade 9: Jinmeiyō") << u"嵐"_s << u"らん あらし"_s;
+    QTest::newRow("a Jōyō reading KANJIDIC2 lacks")
+        << u"中"_s << u"ちゅう じゅう なか うち あた あたり"_s;
     QTest::newRow("grade 10: Jinmeiyō variant") << u"凜"_s << u"りん きびし"_s;
     QTest::newRow("no grade") << u"蟻"_s << QString();
 }
@@ -495,6 +532,49 @@ void TestReadings::badDictionary()
     } catch (const HekiraError &error) {
         QVERIFY2(error.message().contains(message), qPrintable(error.message()));
     }
+}
+
+// The gold set of school words and sentences with readings written by people (see
+// data/README.md): the share read exactly, kind by kind, with every miss shown. A
+// school text reads numbers with counters as they are said, and all else as printed.
+void TestReadings::goldSet()
+{
+    QFile file(qEnvironmentVariable("HEKIRA_TEST_DATA") + u"/gold_readings.tsv"_s);
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+    struct Share {
+        int exact = 0;
+        int all = 0;
+    };
+    QMap<QString, Share> kinds;
+    Share total;
+    const QList<QByteArray> rows = file.readAll().split('\n');
+    for (const QByteArray &row : rows.sliced(1)) {
+        const QStringList columns = QString::fromUtf8(row).split(u'\t');
+        if (columns.size() != 3) {
+            QVERIFY2(row.isEmpty(), row.constData());
+            continue;
+        }
+        const QString read = m_annotator.annotate(columns[1]);
+        const bool exact = read == columns[2];
+        if (!exact) {
+            qInfo("%s: %s, not %s", qPrintable(columns[0]), qPrintable(read),
+                  qPrintable(columns[2]));
+        }
+        for (Share *share : {&kinds[columns[0]], &total}) {
+            share->exact += exact;
+            ++share->all;
+        }
+    }
+    const auto percent = [](const Share &share) { return 100.0 * share.exact / share.all; };
+    for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind) {
+        qInfo("%-10s %3d of %3d read exactly (%.1f%%)", qPrintable(kind.key()), kind->exact,
+              kind->all, percent(*kind));
+    }
+    qInfo("%-10s %3d of %3d read exactly (%.1f%%)", "all", total.exact, total.all, percent(total));
+    QVERIFY(kinds.value(u"sentence"_s).all >= 100);
+    QVERIFY(total.all - kinds.value(u"sentence"_s).all >= 300);
+    QVERIFY2(percent(kinds.value(u"counter"_s)) >= 95, "numbers with counters");
+    QVERIFY2(percent(total) >= 99, "all");
 }
 
 QTEST_GUILESS_MAIN(TestReadings)
