@@ -20,8 +20,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// --drill-readings and --kana, index = the setting's value.
-const QStringList DrillReadings{u"primary"_s, u"joyo"_s};
+// --kana, index = GradeKanji::KanaScript.
 const QStringList KanaScripts{u"hiragana"_s, u"katakana"_s};
 
 struct Paper {
@@ -62,16 +61,6 @@ QString printNumberText(const QString &value)
                      .arg(std::numeric_limits<qint32>::max()));
     }
     return value;
-}
-
-// A value of `values`, as its index.
-int oneOf(const QString &option, const QStringList &values, const QString &value)
-{
-    const qsizetype index = values.indexOf(value);
-    if (index < 0) {
-        badValue(option, value, values.join(u", "));
-    }
-    return int(index);
 }
 
 Color color(const QString &option, const QString &value)
@@ -202,14 +191,8 @@ const auto Options = std::to_array<Option>({
      }},
     {"--kana"_L1, true,
      [](ExportRequest &r, const QString &v) {
-         r.kana = GradeKanji::KanaScript(oneOf(u"--kana"_s, KanaScripts, v));
+         r.kana = GradeKanji::KanaScript(UsageError::named(u"--kana"_s, KanaScripts, v));
      }},
-    {"--drill"_L1, false, [](ExportRequest &r, const QString &) { r.settings.SheetKind = 1; }},
-    {"--drill-readings"_L1, true,
-     [](ExportRequest &r, const QString &v) {
-         r.settings.DrillReadings = oneOf(u"--drill-readings"_s, DrillReadings, v);
-     }},
-    {"--meanings"_L1, false, [](ExportRequest &r, const QString &) { r.settings.Meanings = 1; }},
     {"--edit"_L1, true, [](ExportRequest &r, const QString &v) { r.edits.append(lineEdit(v)); }},
     {"--seed"_L1, true,
      [](ExportRequest &r, const QString &v) {
@@ -244,11 +227,14 @@ struct Flag {
     const Option *option;
     const SheetOption *sheetOption;
 
+    /// Whether it may be given a value with "=" though it needs none.
+    bool optionalValue() const { return sheetOption && !takesValue && sheetOption->readValue; }
+
     void apply(ExportRequest &request, const QString &value) const
     {
         if (option) {
             option->apply(request, value);
-        } else if (takesValue) {
+        } else if (takesValue || !value.isNull()) {
             sheetOption->readValue(request.settings, value);
         } else {
             request.settings.*sheetOption->field = sheetOption->flagValue;
@@ -305,6 +291,8 @@ ExportRequest CommandLine::parse(const QStringList &arguments, const SettingsSto
             value = arguments[++i];
         } else if (flag.takesValue) {
             throw UsageError(u"%1 には値が必要です。--help を参照してください。"_s.arg(flag.name));
+        } else if (equals >= 0 && flag.optionalValue()) {
+            value = argument.mid(equals + 1);
         } else if (equals >= 0) {
             throw UsageError(u"%1 は値をとりません。"_s.arg(flag.name));
         }
@@ -390,14 +378,8 @@ QString CommandLine::usage()
   --model-color #RRGGBB お手本の色 (既定 #000000)
   --trace-color #RRGGBB 練習の色 (既定 #c0c0c0)
 
-漢字ドリル:
-  --drill               行の代わりに漢字ドリル: テキストの漢字とかなを出てきた順に一字
-                        一段で、教科書体のお手本、読み (音はカタカナ、訓はひらがな)、
-                        画数、一画ずつの筆順、例の語、なぞるマスと書くマス
+漢字ドリル (--drill, --drill-readings, --meanings は上のシートの設定):
   --kana K              テキストの代わりに五十音のかな: hiragana, katakana
-  --drill-readings R    ドリルの読み: primary (小学校で習う読み、既定), joyo (中学校
-                        以降の常用漢字表の読みも、かっこに入れて薄く)
-  --meanings            ドリルに漢字の英語の意味 (KANJIDIC2 の最初の二つ) をつける
 
 その他:
   --help                この説明を表示する

@@ -32,7 +32,11 @@ constexpr std::array<Guide, 4> Guides{{
 }};
 
 // --trace-style, index = SheetSettings::TraceStyle.
-constexpr std::array<QLatin1StringView, 2> TraceStyles{"solid"_L1, "outline"_L1};
+const QStringList TraceStyles{u"solid"_s, u"outline"_s};
+// --test=T, index + 1 = SheetSettings::ReadingTest.
+const QStringList Tests{u"writing"_s, u"reading"_s};
+// --drill-readings, index = SheetSettings::DrillReadings.
+const QStringList DrillReadingNames{u"primary"_s, u"joyo"_s};
 
 void readPattern(SheetSettings &settings, const QString &value)
 {
@@ -74,15 +78,7 @@ void readGuide(SheetSettings &settings, const QString &value)
 
 void readTraceStyle(SheetSettings &settings, const QString &value)
 {
-    QStringList valid;
-    for (int i = 0; i < int(TraceStyles.size()); ++i) {
-        if (value == TraceStyles[i]) {
-            settings.TraceStyle = i;
-            return;
-        }
-        valid << TraceStyles[i];
-    }
-    throw UsageError::badValue(u"--trace-style"_s, value, valid.join(u", "));
+    settings.TraceStyle = UsageError::named(u"--trace-style"_s, TraceStyles, value);
 }
 
 // Sized by its rows, so that a new option is one row. The rows come in the order of --help.
@@ -108,10 +104,11 @@ const auto Options = std::to_array<SheetOption>({
     {&SheetSettings::CrossLine, Wamo, u"CrossLine", 2, 1, "--no-cross"_L1, 0, nullptr,
      [] { return u"  --no-cross            十字点線を描かない (--guide none と同じ)\n"_s; },
      "rgCrossLine"_L1},
-    {&SheetSettings::GuideStyle, Hekira, u"GuideStyle", 3, 0, "--guide"_L1,
-     SheetOption::TakesValue, readGuide,
+    {&SheetSettings::GuideStyle, Hekira, u"GuideStyle", 3, 0, "--guide"_L1, SheetOption::TakesValue,
+     readGuide,
      [] {
-         return u"  --guide G             マスの点線: cross (十字、既定), diagonal (米字: 十字と対角線),\n"
+         return u"  --guide G             マスの点線: cross (十字、既定), diagonal (米字: "
+                u"十字と対角線),\n"
                 u"                        nine (九分割: 三等分の線), none (なし)\n"_s;
      },
      "rgGuideStyle"_L1},
@@ -137,26 +134,63 @@ const auto Options = std::to_array<SheetOption>({
      [] {
          return u"  --stroke-order        お手本の字を筆順の数字つきで描く (KanjiStrokeOrders)。\n"
                 u"                        数字が読めるのは A4 で一行 %1 マスまで (それより多いと注意を出す)\n"_s
-             .arg(MaxStrokeOrderCells);
+                    .arg(MaxStrokeOrderCells);
      },
      "chkStrokeOrder"_L1},
     {&SheetSettings::Readings, Hekira, u"Readings", 2, 0, "--readings"_L1, 1, nullptr,
      [] {
-         return u"  --readings            漢字の読みをふりがな枠に入れる (枠もつく)。読みは MeCab の辞書\n"
-                u"                        から。テキストの ｜東京《とうきょう》 や 日本《にっぽん》 の読みが\n"
+         return u"  --readings            漢字の読みをふりがな枠に入れる (枠もつく)。読みは MeCab "
+                u"の辞書\n"
+                u"                        から。テキストの ｜東京《とうきょう》 や "
+                u"日本《にっぽん》 の読みが\n"
                 u"                        辞書より優先される\n"_s;
      },
      "chkReadings"_L1},
-    {&SheetSettings::ReadingTest, Hekira, u"ReadingTest", 2, 0, "--test"_L1, 1, nullptr,
-     [] {
-         return u"  --test                読みのテスト: 漢字のマスを空け、読みだけを残す (--readings も入る)\n"_s;
+    {&SheetSettings::ReadingTest, Hekira, u"ReadingTest", 3, 0, "--test"_L1, 1,
+     [](SheetSettings &settings, const QString &value) {
+         settings.ReadingTest = UsageError::named(u"--test"_s, Tests, value) + 1;
      },
-     "chkReadingTest"_L1},
+     [] {
+         return u"  --test[=T]            テスト (--readings も入る): writing (書き取り、既定): "
+                u"漢字の\n"
+                u"                        マスを空け、読みだけを残す。reading (読み): "
+                u"漢字を残し、読みを\n"
+                u"                        空ける。ドリルでは例の語に番号をつけたテストになる\n"_s;
+     },
+     "rgReadingTest"_L1},
     {&SheetSettings::Answers, Hekira, u"Answers", 2, 0, "--answers"_L1, 1, nullptr,
      [] {
-         return u"  --answers             テストのあとに、漢字を入れた解答のページをつける (--test も入る)\n"_s;
+         return u"  --answers             "
+                u"テストのあとに、答えを赤で入れ「こたえ」と書いた解答のページを\n"
+                u"                        つける (--test も入る)\n"_s;
      },
      "chkAnswers"_L1},
+    {&SheetSettings::SheetKind, Hekira, u"SheetKind", 2, 0, "--drill"_L1, 1, nullptr,
+     [] {
+         return u"  --drill               行の代わりに漢字ドリル: "
+                u"テキストの漢字とかなを出てきた順に一字\n"
+                u"                        一段で、教科書体のお手本、読み "
+                u"(音はカタカナ、訓はひらがな)、\n"
+                u"                        画数、一画ずつの筆順、例の語、なぞるマスと書くマス\n"_s;
+     },
+     "rgSheetKind"_L1},
+    {&SheetSettings::DrillReadings, Hekira, u"DrillReadings", 2, 0, "--drill-readings"_L1,
+     SheetOption::TakesValue,
+     [](SheetSettings &settings, const QString &value) {
+         settings.DrillReadings =
+             UsageError::named(u"--drill-readings"_s, DrillReadingNames, value);
+     },
+     [] {
+         return u"  --drill-readings R    ドリルの読み: primary (小学校で習う読み、既定), joyo "
+                u"(中学校\n"
+                u"                        以降の常用漢字表の読みも、かっこに入れて薄く)\n"_s;
+     },
+     "rgDrillReadings"_L1},
+    {&SheetSettings::Meanings, Hekira, u"Meanings", 2, 0, "--meanings"_L1, 1, nullptr,
+     [] {
+         return u"  --meanings            ドリルに漢字の英語の意味 (KANJIDIC2 の最初の二つ) をつける\n"_s;
+     },
+     "chkMeanings"_L1},
 });
 
 } // namespace

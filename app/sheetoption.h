@@ -24,6 +24,7 @@ struct SheetOption {
     QLatin1StringView flag;
     int flagValue; ///< what the flag sets, or TakesValue
     /// Sets the option from the flag's value; throws UsageError naming the valid values.
+    /// With a flagValue too, the value is optional: given as --flag=value.
     void (*readValue)(SheetSettings &settings, const QString &value);
     /// The flag's lines of --help, its name first.
     QString (*help)();

@@ -48,6 +48,7 @@ TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
     m_prnNumPrint = control<RadioGroup>("chkPrnNum");
     m_prnNum = control<QLineEdit>("edtPrnNum");
     m_direct = control<RadioGroup>("rgDirect");
+    m_drillCharacters = control<RadioGroup>("rgDrillCharacters");
     m_copybook = control<ColorSwatch>("shpCopybook");
     m_trace = control<ColorSwatch>("shpTrace");
     m_memoLines = std::make_unique<MemoLines>(*m_exMoji);
@@ -177,8 +178,25 @@ Worksheet TMain::worksheet()
 {
     SheetServices services = m_services;
     services.faces = &m_faces;
-    return Worksheet(sheetSettings(), m_memoLines->pageLines(), m_pageState.LinesPerPage, m_random,
-                     services);
+    const SheetSettings settings = sheetSettings();
+    return Worksheet(settings, sheetLines(settings), m_pageState.LinesPerPage, m_random, services);
+}
+
+LineList TMain::sheetLines(const SheetSettings &settings) const
+{
+    // A drill takes a grade's kanji or the kana where "ドリルの字" names them, so
+    // that a grade's drill is ドリル, the grade and ﾌﾟﾚﾋﾞｭｰ; the text stays as typed.
+    const int characters = m_drillCharacters->itemIndex();
+    if (settings.SheetKind != 1 || characters <= 0) {
+        return m_memoLines->pageLines();
+    }
+    if (characters <= SchoolKanji::LastGrade) {
+        return GradeKanji::document(characters).pageLines();
+    }
+    return GradeKanji::kanaDocument(characters == SchoolKanji::LastGrade + 1
+                                        ? GradeKanji::KanaScript::Hiragana
+                                        : GradeKanji::KanaScript::Katakana)
+        .pageLines();
 }
 
 void TMain::showPage(qint32 page)

@@ -88,6 +88,8 @@ private:
     /// The lines as a worksheet with the options as the controls hold them now,
     /// paged by the last preview.
     Worksheet worksheet();
+    /// The lines a sheet of these options draws: the memo's, or a drill's characters.
+    LineList sheetLines(const SheetSettings &settings) const;
     /// Shows a page of the worksheet in the preview, and takes back the print number.
     void showPage(qint32 page);
     void setPrintEnabled(bool enabled);
@@ -126,6 +128,7 @@ private:
     RadioGroup *m_prnNumPrint = nullptr;
     QLineEdit *m_prnNum = nullptr;
     RadioGroup *m_direct = nullptr;
+    RadioGroup *m_drillCharacters = nullptr;
     ColorSwatch *m_copybook = nullptr;
     ColorSwatch *m_trace = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "hekiraerror.h"
 
+#include <QStringList>
+
 /// A command line the program cannot take: shown with exit code 2.
 class UsageError : public HekiraError {
 public:
@@ -12,5 +14,15 @@ public:
     {
         return UsageError(
             QStringLiteral("%1 の値 \"%2\" は使えません。使える値: %3").arg(option, value, valid));
+    }
+    /// The index of a value among the names an option takes; the error naming them
+    /// for any other.
+    static int named(const QString &option, const QStringList &names, const QString &value)
+    {
+        const qsizetype index = names.indexOf(value);
+        if (index < 0) {
+            throw badValue(option, value, names.join(QStringLiteral(", ")));
+        }
+        return int(index);
     }
 };

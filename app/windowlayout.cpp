@@ -56,7 +56,7 @@ enum class Kind {
 };
 
 // Where a control goes: the client, or a page of the tabs.
-enum class Area { Client, TextTab, FrameTab, SpecialTab, Count };
+enum class Area { Client, TextTab, FrameTab, SpecialTab, DrillTab, Count };
 
 struct Control {
     Kind kind;
@@ -91,6 +91,31 @@ QStringList directions()
 QStringList guideShapes()
 {
     return {u"十字"_s, u"十字と対角線"_s, u"九マス"_s};
+}
+
+QStringList sheetKinds()
+{
+    return {u"練習帳"_s, u"漢字ドリル"_s};
+}
+
+QStringList tests()
+{
+    return {u"なし"_s, u"書き取り"_s, u"読み"_s};
+}
+
+QStringList drillReadings()
+{
+    return {u"小学校"_s, u"常用漢字表も"_s};
+}
+
+// What a drill takes its characters of: the text lines, a grade's kanji, the kana.
+QStringList drillCharacters()
+{
+    QStringList items{u"ﾃﾞｰﾀの字"_s};
+    for (int grade = SchoolKanji::FirstGrade; grade <= SchoolKanji::LastGrade; ++grade) {
+        items << u"%1年"_s.arg(grade);
+    }
+    return items << u"ひらがな"_s << u"カタカナ"_s;
 }
 
 using enum Kind;
@@ -155,13 +180,32 @@ constexpr auto Controls = std::to_array<Control>({
         u"お手本の字を筆順の数字つきで描きます (読めるのは一行 8 マスまで)"},
     {CheckBox, SpecialTab, "chkReadings", {136, 226, 105, 22}, u"読み仮名",
         u"漢字の読みをふりがな枠に入れます (ふりがな枠をつけます)"},
-    {CheckBox, SpecialTab, "chkReadingTest", {136, 248, 105, 22}, u"読みテスト",
-        u"漢字のマスを空けて、読みだけを残します"},
-    {CheckBox, SpecialTab, "chkAnswers", {136, 270, 105, 22}, u"解答つき",
-        u"読みテストのあとに、漢字を入れた答えのページをつけます"},
+    {CheckBox, SpecialTab, "chkAnswers", {136, 248, 105, 22}, u"解答つき",
+        u"テストのあとに、答えを赤で入れたページをつけます"},
     {GradeBox, SpecialTab, "cbGrade", {8, 300, 65, 25}, {}},
     {Button, SpecialTab, "btnGradeKanji", {80, 300, 89, 25}, u"学年別漢字",
         u"選んだ学年の漢字を一字一行でﾃﾞｰﾀにします (KANJIDIC2, CC BY-SA 3.0)"},
+
+    {Page, DrillTab, "", {}, u"ドリル"},
+    {Radio, DrillTab, "rgSheetKind", {8, 8, 233, 41}, u"シート",
+        u"漢字ドリル: 一字一段で、お手本、読み、画数、筆順、例の語、練習のマス", sheetKinds, 2},
+    {Radio, DrillTab, "rgDrillCharacters", {8, 56, 233, 87}, u"ドリルの字",
+        u"ドリルにする字: ﾃﾞｰﾀの漢字とかな、学年別漢字 (KANJIDIC2)、五十音のかな",
+        drillCharacters, 3},
+    {Radio, DrillTab, "rgDrillReadings", {8, 150, 233, 41}, u"ドリルの読み",
+        u"小学校で習う読み、または中学校以降の読み (常用漢字表) もかっこに入れて",
+        drillReadings, 2},
+    {CheckBox, DrillTab, "chkMeanings", {16, 198, 217, 22}, u"英語の意味 (KANJIDIC2)",
+        u"漢字の英語の意味を二つ、例の語の下に入れます"},
+    {Radio, DrillTab, "rgReadingTest", {8, 228, 233, 41}, u"テスト",
+        u"書き取り: 漢字のマスを空けて読みを残す。読み: 漢字を残して読みを空ける (ドリルでは例の語)",
+        tests, 3},
+    {Label, DrillTab, "", {16, 280, 0, 0},
+        u"筆順: KanjiVG\n例の語: EDICT (EDRDG)\nどちらも CC BY-SA 3.0",
+        u"筆順: KanjiVG (Ulrich Apel ほか, CC BY-SA 3.0)\n"
+        u"例の語: EDICT、意味と学年: KANJIDIC2 (EDRDG, CC BY-SA 3.0)\n"
+        u"読み: 常用漢字表 (平成22年内閣告示第2号)、\n"
+        u"音訓の小・中・高等学校段階別割り振り表 (文部科学省, 平成29年3月)"},
 
     {Button, Client, "btnPrePage", {16, 440, 41, 25}, u"前頁"},
     {Button, Client, "btnNextPage", {64, 440, 41, 25}, u"次頁"},
@@ -299,8 +343,12 @@ QWidget *make(const Control &control, QWidget *parent)
         return previewCaption(control, parent);
     case Kind::Preview:
         return new PreviewBox(parent);
-    case Kind::Tabs:
-        return new QTabWidget(parent);
+    case Kind::Tabs: {
+        // Every tab's caption in view: no scroll buttons to tab through.
+        auto *tabs = new QTabWidget(parent);
+        tabs->setUsesScrollButtons(false);
+        return tabs;
+    }
     case Kind::Page:
         return new QWidget(parent);
     case Kind::Button:

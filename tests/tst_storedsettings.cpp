@@ -213,8 +213,9 @@ void TestStoredSettings::hekiraSectionBesideTheOld()
                            "FuriganaFrame=1\nMakingPattern=3\nNamePrint=0\nQuestionMes=か\n"
                            "RndLine=1\n"),
              both.constData());
-    QVERIFY2(both.contains("[Hekira]\nAnswers=0\nGuideStyle=1\nReadingTest=0\nReadings=1\n"
-                           "StrokeOrder=1\nTraceFade=0\nTraceStyle=1\n"),
+    QVERIFY2(both.contains("[Hekira]\nAnswers=0\nDrillReadings=0\nGuideStyle=1\nMeanings=0\n"
+                           "ReadingTest=0\nReadings=1\nSheetKind=0\nStrokeOrder=1\nTraceFade=0\n"
+                           "TraceStyle=1\n"),
              both.constData());
     const StoredSettings stored = StoredSettings::restore(store);
     QCOMPARE(newOptions(stored.sheetSettings()), (QList<int>{1, 1, 0, 1, 1, 0, 0}));

@@ -3,6 +3,7 @@
 #include "fakedialogs.h"
 #include "fontfacedialog.h"
 #include "fontfaces.h"
+#include "kanjidrillsource.h"
 #include "pageengine.h"
 #include "previewbox.h"
 #include "printcommands.h"
@@ -51,7 +52,8 @@ struct Window {
     SettingsStore settings{home.filePath(u"settings.ini"_s)};
     RecordingPrinter printer;
     FakeDialogs dialogs;
-    TMain main{printer, dialogs, settings};
+    KanjiDrillSource drill;
+    TMain main{printer, dialogs, settings, {nullptr, nullptr, &drill}};
 
     template <typename T = QWidget> T *control(const char *name)
     {
@@ -181,6 +183,7 @@ private Q_SLOTS:
     void paging_data();
     void paging();
     void pagingThroughTheAnswers();
+    void gradeDrillInThreeClicks();
     void singlePageAfterMultiPageKeepsPrintPage();
     void previewCopiesThePageTurned();
     void previewErrorKeepsState();
@@ -324,12 +327,27 @@ void TestTMain::paging()
     QVERIFY(window.dialogs.errors.isEmpty());
 }
 
+// 漢字ドリル, 2年, ﾌﾟﾚﾋﾞｭｰ: the grade's 160 kanji, four a page, the text left as it was.
+void TestTMain::gradeDrillInThreeClicks()
+{
+    Window window;
+    window.control<QPlainTextEdit>("ExMoji")->setPlainText(u"あいう"_s);
+    window.control<RadioGroup>("rgSheetKind")->setItemIndex(1);
+    window.control<RadioGroup>("rgDrillCharacters")->setItemIndex(2);
+    window.click("BtnPreview");
+    QCOMPARE(window.control<QSpinBox>("spnPage")->suffix(), u" / 40 頁"_s);
+    QCOMPARE(window.control<QPlainTextEdit>("ExMoji")->toPlainText(), u"あいう"_s);
+    window.control<RadioGroup>("rgDrillCharacters")->setItemIndex(0);
+    window.click("BtnPreview");
+    QCOMPARE(window.control<QSpinBox>("spnPage")->suffix(), u" / 1 頁"_s);
+}
+
 void TestTMain::pagingThroughTheAnswers()
 {
     // 6 lines at 4 a page: two question pages, then their two answer pages.
     Window window;
     window.setLines(6);
-    window.control<QCheckBox>("chkReadingTest")->click();
+    window.control<RadioGroup>("rgReadingTest")->setItemIndex(1);
     window.control<QCheckBox>("chkAnswers")->click();
     window.click("BtnPreview");
     QCOMPARE(window.buttons(), u"0111"_s);
@@ -1379,21 +1397,23 @@ void TestTMain::sheetOptionControls_data()
                           << false;
     QTest::newRow("読み仮名 turns the boxes on")
         << QStringList{u"chkReadings"_s} << QList<int>{1, 0, 0, 0, 0, 1, 0, 0} << false;
-    QTest::newRow("読みテスト checks 読み仮名 and allows 解答つき")
-        << QStringList{u"chkReadingTest"_s} << QList<int>{1, 0, 0, 0, 0, 1, 1, 0} << true;
+    QTest::newRow("書き取り checks 読み仮名 and allows 解答つき")
+        << QStringList{u"rgReadingTest=1"_s} << QList<int>{1, 0, 0, 0, 0, 1, 1, 0} << true;
+    QTest::newRow("読み, the reading test")
+        << QStringList{u"rgReadingTest=2"_s} << QList<int>{1, 0, 0, 0, 0, 1, 2, 0} << true;
     QTest::newRow("解答つき waits for the test")
         << QStringList{u"chkAnswers"_s} << QList<int>{0, 0, 0, 0, 0, 0, 0, 0} << false;
-    QTest::newRow("解答つき with the test") << QStringList{u"chkReadingTest"_s, u"chkAnswers"_s}
+    QTest::newRow("解答つき with the test") << QStringList{u"rgReadingTest=1"_s, u"chkAnswers"_s}
                                             << QList<int>{1, 0, 0, 0, 0, 1, 1, 1} << true;
     QTest::newRow("the test off takes 解答つき off")
-        << QStringList{u"chkReadingTest"_s, u"chkAnswers"_s, u"chkReadingTest"_s}
+        << QStringList{u"rgReadingTest=1"_s, u"chkAnswers"_s, u"rgReadingTest=0"_s}
         << QList<int>{1, 0, 0, 0, 0, 1, 0, 0} << false;
     QTest::newRow("読み仮名 off ends the test")
-        << QStringList{u"chkReadingTest"_s, u"chkAnswers"_s, u"chkReadings"_s}
+        << QStringList{u"rgReadingTest=1"_s, u"chkAnswers"_s, u"chkReadings"_s}
         << QList<int>{1, 0, 0, 0, 0, 0, 0, 0} << false;
     QTest::newRow("boxes off take the readings off")
-        << QStringList{u"chkReadingTest"_s, u"rgSideWaku=0"_s} << QList<int>{0, 0, 0, 0, 0, 0, 0, 0}
-        << false;
+        << QStringList{u"rgReadingTest=1"_s, u"rgSideWaku=0"_s}
+        << QList<int>{0, 0, 0, 0, 0, 0, 0, 0} << false;
     QTest::newRow("boxes on check no reading")
         << QStringList{u"rgSideWaku=1"_s} << QList<int>{1, 0, 0, 0, 0, 0, 0, 0} << false;
 }
