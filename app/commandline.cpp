@@ -218,6 +218,10 @@ const auto Options = std::to_array<Option>({
      [](ExportRequest &r, const QString &v) {
          r.settings.TraceColor = color(u"--trace-color"_s, v);
      }},
+    {"--answer-color"_L1, true,
+     [](ExportRequest &r, const QString &v) {
+         r.settings.AnswerColor = color(u"--answer-color"_s, v);
+     }},
 });
 
 // A flag of the program, or of a sheet option.
@@ -377,6 +381,8 @@ QString CommandLine::usage()
                         (ほかのオプションはその上に重ねて効く)
   --model-color #RRGGBB お手本の色 (既定 #000000)
   --trace-color #RRGGBB 練習の色 (既定 #c0c0c0)
+  --answer-color #RRGGBB
+                        テストの解答のページの答えの色 (既定 #ff0000)
 
 漢字ドリル (--drill, --drill-readings, --meanings は上のシートの設定):
   --kana K              テキストの代わりに五十音のかな: hiragana, katakana

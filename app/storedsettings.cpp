@@ -8,6 +8,9 @@
 namespace {
 
 const QString Section = QStringLiteral("Wamo");
+// What the program added: the answer colour beside the options of SheetOption::all().
+const QString HekiraSection = QStringLiteral("Hekira");
+const QString AnswerColorKey = QStringLiteral("AnswerColor");
 // A text read with this default was not stored.
 const QString MissingText = QStringLiteral("Error");
 
@@ -20,6 +23,7 @@ SheetSettings StoredSettings::sheetSettings() const
     settings.UseFont = Cp932::encode(useFont);
     settings.CopybookColor = copybookColor;
     settings.TraceColor = traceColor;
+    settings.AnswerColor = answerColor;
     return settings;
 }
 
@@ -31,6 +35,8 @@ StoredSettings StoredSettings::restore(const SettingsStore &store)
     const int trace =
         store.readInteger(Section, QStringLiteral("TraceColor"), SettingsStore::MissingValue);
     const QString sentence = store.readText(Section, QStringLiteral("QuestionMes"), MissingText);
+    const int answer =
+        store.readInteger(HekiraSection, AnswerColorKey, SettingsStore::MissingValue);
     QList<int> read;
     for (const SheetOption &option : SheetOption::all()) {
         read << store.readInteger(option.section.toString(), option.key.toString(),
@@ -52,6 +58,9 @@ StoredSettings StoredSettings::restore(const SettingsStore &store)
         if (read[i] >= 0) {
             settings.options.*option.field = qMin(read[i], option.items - 1);
         }
+    }
+    if (answer != SettingsStore::MissingValue) {
+        settings.answerColor = static_cast<Color>(answer);
     }
     // A missing model colour resets both: they were always stored as a pair.
     if (copybook != SettingsStore::MissingValue) {
@@ -85,4 +94,9 @@ void StoredSettings::storeCopybookColor(const SettingsStore &store, Color color)
 void StoredSettings::storeTraceColor(const SettingsStore &store, Color color)
 {
     store.writeInteger(Section, QStringLiteral("TraceColor"), static_cast<int>(color));
+}
+
+void StoredSettings::storeAnswerColor(const SettingsStore &store, Color color)
+{
+    store.writeInteger(HekiraSection, AnswerColorKey, static_cast<int>(color));
 }

@@ -18,6 +18,7 @@ struct StoredSettings {
     QString questionMes = SheetSettings::DefaultQuestionMes.toString();
     Color copybookColor = 0x000000;
     Color traceColor = 0xC0C0C0;
+    Color answerColor = SheetSettings().AnswerColor; ///< in section "Hekira"
     /// The sheet options as read: those of SheetOption::all(), the rest their defaults.
     SheetSettings options = SheetOption::defaults();
 
@@ -36,4 +37,5 @@ struct StoredSettings {
     static void storeUseFont(const SettingsStore &store, const QString &face);
     static void storeCopybookColor(const SettingsStore &store, Color color);
     static void storeTraceColor(const SettingsStore &store, Color color);
+    static void storeAnswerColor(const SettingsStore &store, Color color);
 };

@@ -51,6 +51,7 @@ TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
     m_drillCharacters = control<RadioGroup>("rgDrillCharacters");
     m_copybook = control<ColorSwatch>("shpCopybook");
     m_trace = control<ColorSwatch>("shpTrace");
+    m_answer = control<ColorSwatch>("shpAnswer");
     m_memoLines = std::make_unique<MemoLines>(*m_exMoji);
     m_options = new OptionPanel(this);
     m_preview = new PreviewPane(this, m_faces);
@@ -105,6 +106,7 @@ void TMain::connectHandlers()
     connect(control<QPushButton>("BitBtn2"), &QPushButton::clicked, this, &QWidget::close);
     connect(m_copybook, &ColorSwatch::pressed, this, &TMain::chooseModelColour);
     connect(m_trace, &ColorSwatch::pressed, this, &TMain::chooseTraceColour);
+    connect(m_answer, &ColorSwatch::pressed, this, &TMain::chooseAnswerColour);
     connect(m_direct, &RadioGroup::itemIndexChanged, this, &TMain::followDirection);
     connect(control<QSpinBox>("spnPage"), &QSpinBox::valueChanged, this, &TMain::goToPage);
     connect(control<PreviewBox>("PaintBox2"), &PreviewBox::aboutToPaint, this,
@@ -127,6 +129,7 @@ void TMain::restoreSettings()
     m_options->show(stored.options);
     m_copybook->setColor(stored.copybookColor);
     m_trace->setColor(stored.traceColor);
+    m_answer->setColor(stored.answerColor);
     m_printNumber = m_prnNum->text().toInt();
 }
 
@@ -153,6 +156,7 @@ SheetSettings TMain::sheetSettings() const
     settings.UseFont = m_useFont;
     settings.CopybookColor = m_copybook->color();
     settings.TraceColor = m_trace->color();
+    settings.AnswerColor = m_answer->color();
     return settings;
 }
 
@@ -417,13 +421,25 @@ void TMain::chooseTraceColour()
     });
 }
 
+void TMain::chooseAnswerColour()
+{
+    guarded([this] {
+        if (const std::optional<Color> color = m_dialogs.chooseColor(this)) {
+            m_answer->setColor(*color);
+            StoredSettings::storeAnswerColor(m_settings, *color);
+        }
+    });
+}
+
 void TMain::resetColours()
 {
     const StoredSettings defaults;
     m_copybook->setColor(defaults.copybookColor);
     m_trace->setColor(defaults.traceColor);
+    m_answer->setColor(defaults.answerColor);
     guarded([&] {
         StoredSettings::storeCopybookColor(m_settings, defaults.copybookColor);
         StoredSettings::storeTraceColor(m_settings, defaults.traceColor);
+        StoredSettings::storeAnswerColor(m_settings, defaults.answerColor);
     });
 }

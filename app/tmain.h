@@ -69,6 +69,7 @@ private Q_SLOTS:
     void followDirection(int direction);
     void chooseModelColour();
     void chooseTraceColour();
+    void chooseAnswerColour();
     void resetColours();
     void preview();
     void nextPage();
@@ -131,4 +132,5 @@ private:
     RadioGroup *m_drillCharacters = nullptr;
     ColorSwatch *m_copybook = nullptr;
     ColorSwatch *m_trace = nullptr;
+    ColorSwatch *m_answer = nullptr;
 };

@@ -200,8 +200,11 @@ constexpr auto Controls = std::to_array<Control>({
     {Radio, DrillTab, "rgReadingTest", {8, 228, 233, 41}, u"テスト",
         u"書き取り: 漢字のマスを空けて読みを残す。読み: 漢字を残して読みを空ける (ドリルでは例の語)",
         tests, 3},
-    {Label, DrillTab, "", {16, 280, 0, 0},
-        u"筆順: KanjiVG\n例の語: EDICT (EDRDG)\nどちらも CC BY-SA 3.0",
+    {Label, DrillTab, "", {16, 282, 0, 0}, u"答えの色"},
+    {Swatch, DrillTab, "shpAnswer", {100, 276, 60, 25}, {},
+        u"テストの解答のページで答えを描く色 (初期設定は赤)"},
+    {Label, DrillTab, "", {16, 310, 0, 0},
+        u"筆順: KanjiVG、例の語: EDICT\n(どちらも CC BY-SA 3.0)",
         u"筆順: KanjiVG (Ulrich Apel ほか, CC BY-SA 3.0)\n"
         u"例の語: EDICT、意味と学年: KANJIDIC2 (EDRDG, CC BY-SA 3.0)\n"
         u"読み: 常用漢字表 (平成22年内閣告示第2号)、\n"

@@ -213,6 +213,10 @@ void TestCommandLine::readingOptions_data()
     QTest::newRow("none") << QStringList{} << QList<int>{0, 0, 0, 0} << 3;
     QTest::newRow("readings") << QStringList{u"--readings"_s} << QList<int>{1, 1, 0, 0} << 3;
     QTest::newRow("test") << QStringList{u"--test"_s} << QList<int>{1, 1, 1, 0} << 3;
+    QTest::newRow("writing test, named")
+        << QStringList{u"--test=writing"_s} << QList<int>{1, 1, 1, 0} << 3;
+    QTest::newRow("reading test, with answers")
+        << QStringList{u"--test=reading"_s, u"--answers"_s} << QList<int>{1, 1, 2, 1} << 6;
     QTest::newRow("answers: twice the pages")
         << QStringList{u"--answers"_s} << QList<int>{1, 1, 1, 1} << 6;
 }
@@ -286,6 +290,10 @@ void TestCommandLine::badOptions_data()
         << u"--kana では行を五十音のかなから作る"_s;
     QTest::newRow("kana in kanji")
         << QStringList{u"--trace"_s, u"-"_s, u"--kana"_s, u"かな"_s} << u"hiragana, katakana"_s;
+    QTest::newRow("test of another kind")
+        << QStringList{u"--trace"_s, u"-"_s, u"--test=spelling"_s} << u"writing, reading"_s;
+    QTest::newRow("answer colour")
+        << QStringList{u"--trace"_s, u"-"_s, u"--answer-color=red"_s} << u"#RRGGBB"_s;
     QTest::newRow("drill readings")
         << QStringList{u"--trace"_s, u"-"_s, u"--drill-readings"_s, u"all"_s} << u"primary, joyo"_s;
 }
