@@ -38,11 +38,10 @@ constexpr Box PracticeBox{152, 46, 140, 35};
 constexpr qint32 PracticeCells = 4;
 constexpr qint32 TraceCells = 2;
 
-// Panels as large as the strokes allow in two rows; the numbers a quarter of a
-// panel high, never under 4 units (2.6 mm on A4).
-constexpr std::array<qint32, 3> PanelSizes{18, 16, 14};
+// Panels as large as the strokes allow in as many rows as the box holds; the
+// numbers a quarter of a panel high, never under 4 units (2.6 mm on A4).
+constexpr std::array<qint32, 5> PanelSizes{18, 16, 14, 12, 10};
 constexpr qint32 PanelGap = 2;
-constexpr qint32 PanelRows = 2;
 constexpr qint32 SmallestNumber = 4;
 // The strokes twice KanjiVG's pen, bold enough to read in a small panel.
 constexpr qreal StrokeWidth = 6;
@@ -259,18 +258,20 @@ private:
     void drawPanels(const DrillEntry &entry)
     {
         const qint32 strokes = qint32(entry.strokes.size());
+        const auto perRowOf = [](qint32 s) { return (PanelBox.width + PanelGap) / (s + PanelGap); };
+        const auto rowsOf = [](qint32 s) { return (PanelBox.height + PanelGap) / (s + PanelGap); };
         qint32 size = PanelSizes.back();
         for (const qint32 s : PanelSizes) {
-            if ((PanelBox.width + PanelGap) / (s + PanelGap) * PanelRows >= strokes) {
+            if (perRowOf(s) * rowsOf(s) >= strokes) {
                 size = s;
                 break;
             }
         }
-        const qint32 perRow = (PanelBox.width + PanelGap) / (size + PanelGap);
+        const qint32 perRow = perRowOf(size);
         const qint32 numberHeight = qMax(SmallestNumber, size / 4);
         const qreal width = StrokeWidth * size / DrillEntry::BoxSize * m_scale.value();
         m_surface.setPenWidth(1);
-        for (qint32 k = 0; k < qMin(strokes, perRow * PanelRows); ++k) {
+        for (qint32 k = 0; k < qMin(strokes, perRow * rowsOf(size)); ++k) {
             const qint32 left = PanelBox.left + (k % perRow) * (size + PanelGap);
             const qint32 top = PanelBox.top + (k / perRow) * (size + PanelGap);
             m_surface.setPenColor(RuleGrey);

@@ -25,7 +25,10 @@ public:
         asked << character;
         DrillEntry entry;
         entry.character = QString::fromUcs4(&character, 1);
-        const qint32 strokes = character == U'木' ? 4 : character == U'学' ? 8 : 3;
+        const qint32 strokes = character == U'木'   ? 4
+                               : character == U'学' ? 8
+                               : character == U'鬱' ? 29
+                                                    : 3;
         for (qint32 s = 0; s < strokes; ++s) {
             entry.strokes << straight(10 + 10 * s);
         }
@@ -94,6 +97,8 @@ private Q_SLOTS:
     void laterReadingsInBrackets();
     void meanings();
     void drillTest();
+    void panelForEveryStroke_data();
+    void panelForEveryStroke();
     void noSourceNoDrill();
 };
 
@@ -246,6 +251,36 @@ void TestDrillPage::drillTest()
         }
     }
     QCOMPARE(drawn, (QStringList{u"１"_s, u"　"_s, u"た"_s, u"い"_s, u"ぼ"_s, u"く"_s}));
+}
+
+void TestDrillPage::panelForEveryStroke_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<int>("panels");
+    QTest::addColumn<QByteArray>("lastBox"); // where the last panel stands
+
+    // Two rows of 18 up to 18 strokes, then smaller panels in more rows: 学 in one
+    // row of 8, 鬱 in three rows of 12 (13 a row), none lost.
+    QTest::newRow("学") << u"学"_s << 8 << QByteArray("rect 258 52 276 70 ");
+    QTest::newRow("鬱") << u"鬱"_s << 29 << QByteArray("rect 146 80 158 92 ");
+}
+
+void TestDrillPage::panelForEveryStroke()
+{
+    QFETCH(QString, character);
+    QFETCH(int, panels);
+    QFETCH(QByteArray, lastBox);
+    FakeDrill source;
+    RandomGenerator random(1);
+    Worksheet sheet(drill(1), lines({character}), random, {nullptr, nullptr, &source});
+    QByteArrayList boxes;
+    for (const QByteArray &call : recorded(sheet, 0)) {
+        if (call.startsWith("rect ") && call.contains("pen=#909090")) {
+            boxes << call;
+        }
+    }
+    QCOMPARE(boxes.size(), panels);
+    QVERIFY2(boxes.last().startsWith(lastBox), boxes.last().constData());
 }
 
 void TestDrillPage::noSourceNoDrill()
