@@ -13,7 +13,7 @@
 #include "randomgenerator.h"
 #include "rubyannotator.h"
 #include "settingsstore.h"
-#include "strokeorder.h"
+#include "strokeordernote.h"
 #include "textdocument.h"
 #include "textfile.h"
 #include "tmain.h"

@@ -1,7 +1,7 @@
 #include "sheetoption.h"
 
 #include "gridgeometry.h"
-#include "strokeorder.h"
+#include "strokeordernote.h"
 #include "usageerror.h"
 
 using namespace Qt::StringLiterals;

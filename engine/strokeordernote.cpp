@@ -1,4 +1,4 @@
-#include "strokeorder.h"
+#include "strokeordernote.h"
 
 #include "gridgeometry.h"
 
