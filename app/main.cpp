@@ -12,6 +12,7 @@
 #include "qttranslations.h"
 #include "randomgenerator.h"
 #include "rubyannotator.h"
+#include "schoolreadingsource.h"
 #include "settingsstore.h"
 #include "strokeordernote.h"
 #include "textdocument.h"
@@ -65,7 +66,8 @@ int exportSheets(const ExportRequest &request)
     }
     RandomGenerator random(request.seed.value_or(RandomGenerator::clockSeed()));
     FontFaces faces;
-    RubyAnnotator readings;
+    RubyAnnotator words;
+    SchoolReadingSource readings(words);
     KanjiDrillSource drill;
     Worksheet sheet(request.settings, document.pageLines(), random, {&readings, &faces, &drill});
     const qint32 page = request.page - 1;
@@ -113,7 +115,8 @@ int runWindow(QApplication &application, const ExportRequest &request)
     QtPrinter printer;
     QtDialogs dialogs(printer.qprinter());
     const SettingsStore settings(SettingsStore::defaultPath());
-    RubyAnnotator readings;
+    RubyAnnotator words;
+    SchoolReadingSource readings(words);
     KanjiDrillSource drill;
     TMain window(printer, dialogs, settings, {&readings, nullptr, &drill});
     window.show();

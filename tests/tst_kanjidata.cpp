@@ -1,11 +1,13 @@
 #include "drillkanji.h"
 #include "edictreader.h"
 #include "examplewords.h"
+#include "fakereadingsource.h"
 #include "gradekanji.h"
 #include "hekiraerror.h"
 #include "joyotable.h"
 #include "kana.h"
 #include "kanjivgreader.h"
+#include "schoolreadingsource.h"
 #include "strokeorder.h"
 #include "svgpath.h"
 
@@ -116,6 +118,8 @@ private Q_SLOTS:
     void edict();
     void badEdict_data();
     void badEdict();
+    void aKanjiAloneReadsAsTaught_data();
+    void aKanjiAloneReadsAsTaught();
 };
 
 void TestKanjiData::svgPath_data()
@@ -699,6 +703,34 @@ void TestKanjiData::badEdict()
     } catch (const HekiraError &error) {
         QVERIFY2(error.message().contains(message), qPrintable(error.message()));
     }
+}
+
+void TestKanjiData::aKanjiAloneReadsAsTaught_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("readings"); // "start+length:reading", space between
+
+    // The dictionary here reads every kanji as a name would: never taken alone.
+    QTest::newRow("明 メイ, not あきら") << u"明"_s << u"0+1:メイ"_s;
+    QTest::newRow("太 タイ, not ふとし") << u"太"_s << u"0+1:タイ"_s;
+    QTest::newRow("引, which MeCab leaves bare") << u"引"_s << u"0+1:イン"_s;
+    QTest::newRow("畑: no on-reading, the kun") << u"畑"_s << u"0+1:はた"_s;
+    QTest::newRow("生: the kun without its okurigana") << u"　生 "_s << u"1+1:セイ"_s;
+    QTest::newRow("two kanji: the dictionary's") << u"明太"_s << u"0+2:なまえ"_s;
+    QTest::newRow("a kanji in a sentence: the dictionary's") << u"明だ"_s << u"0+1:なまえ"_s;
+}
+
+void TestKanjiData::aKanjiAloneReadsAsTaught()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, readings);
+    FakeReadingSource names({{u"明太"_s, u"なまえ"_s}, {u"明"_s, u"なまえ"_s}});
+    SchoolReadingSource school(names);
+    QStringList found;
+    for (const ReadingSource::Reading &r : school.readings(text)) {
+        found << u"%1+%2:%3"_s.arg(r.start).arg(r.length).arg(r.reading);
+    }
+    QCOMPARE(found.join(u' '), readings);
 }
 
 QTEST_GUILESS_MAIN(TestKanjiData)
