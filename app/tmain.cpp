@@ -401,34 +401,29 @@ void TMain::followDirection(int direction)
     m_useFont = faceForDirection(m_useFont, direction);
 }
 
-void TMain::chooseModelColour()
+void TMain::chooseColour(ColorSwatch *swatch, void (*store)(const SettingsStore &, Color))
 {
-    guarded([this] {
+    guarded([&] {
         if (const std::optional<Color> color = m_dialogs.chooseColor(this)) {
-            m_copybook->setColor(*color);
-            StoredSettings::storeCopybookColor(m_settings, *color);
+            swatch->setColor(*color);
+            store(m_settings, *color);
         }
     });
+}
+
+void TMain::chooseModelColour()
+{
+    chooseColour(m_copybook, &StoredSettings::storeCopybookColor);
 }
 
 void TMain::chooseTraceColour()
 {
-    guarded([this] {
-        if (const std::optional<Color> color = m_dialogs.chooseColor(this)) {
-            m_trace->setColor(*color);
-            StoredSettings::storeTraceColor(m_settings, *color);
-        }
-    });
+    chooseColour(m_trace, &StoredSettings::storeTraceColor);
 }
 
 void TMain::chooseAnswerColour()
 {
-    guarded([this] {
-        if (const std::optional<Color> color = m_dialogs.chooseColor(this)) {
-            m_answer->setColor(*color);
-            StoredSettings::storeAnswerColor(m_settings, *color);
-        }
-    });
+    chooseColour(m_answer, &StoredSettings::storeAnswerColor);
 }
 
 void TMain::resetColours()

@@ -101,6 +101,8 @@ private:
     template <typename Command> void print(Command command);
     /// Runs a handler; an error ends it and is shown, the window stays usable.
     template <typename Handler> void guarded(Handler handler);
+    /// Asks for a colour, shows it in the swatch and stores it at once.
+    void chooseColour(ColorSwatch *swatch, void (*store)(const SettingsStore &, Color));
 
     Printer &m_printer;
     Dialogs &m_dialogs;
