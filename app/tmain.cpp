@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <array>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +37,7 @@ TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
              SheetServices services, QWidget *parent)
     : QMainWindow(parent), m_printer(printer), m_dialogs(dialogs), m_settings(settings),
       m_services(services), m_random(RandomGenerator::clockSeed()),
-      m_useFont(SheetSettings().UseFont)
+      m_shownRandom(RandomGenerator::clockSeed()), m_useFont(SheetSettings().UseFont)
 {
     WindowLayout::build(*this);
     m_questionSentence = control<QLineEdit>("QstSentence");
@@ -183,7 +184,11 @@ Worksheet TMain::worksheet()
     SheetServices services = m_services;
     services.faces = &m_faces;
     const SheetSettings settings = sheetSettings();
-    return Worksheet(settings, sheetLines(settings), m_pageState.LinesPerPage, m_random, services);
+    // Every page from the generator as the last preview found it: the order it showed
+    // is the order printed and saved.
+    m_sheetRandom = m_shownRandom;
+    return Worksheet(settings, sheetLines(settings), m_pageState.LinesPerPage, m_sheetRandom,
+                     services);
 }
 
 LineList TMain::sheetLines(const SheetSettings &settings) const
@@ -246,6 +251,8 @@ void TMain::openFile(const QString &path, TextEncoding encoding)
 
 void TMain::preview()
 {
+    // A new order for each preview, drawn from the program's generator.
+    m_shownRandom = RandomGenerator(quint32(m_random.next(std::numeric_limits<qint32>::max())));
     guarded([this] {
         const qint32 linesPerPage = Worksheet::linesPerPageFor(sheetSettings());
         if (linesPerPage > 0) {

@@ -109,6 +109,8 @@ private:
     const SettingsStore &m_settings;
     SheetServices m_services;
     RandomGenerator m_random;
+    RandomGenerator m_shownRandom; ///< as the last preview started: its order
+    RandomGenerator m_sheetRandom; ///< the worksheet's, a copy of m_shownRandom
     FontFaces m_faces;
     PageState m_pageState;
     QString m_statusMessage;

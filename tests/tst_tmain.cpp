@@ -184,6 +184,7 @@ private Q_SLOTS:
     void paging();
     void pagingThroughTheAnswers();
     void gradeDrillInThreeClicks();
+    void randomOrderAsPreviewed();
     void singlePageAfterMultiPageKeepsPrintPage();
     void previewCopiesThePageTurned();
     void previewErrorKeepsState();
@@ -340,6 +341,31 @@ void TestTMain::gradeDrillInThreeClicks()
     window.control<RadioGroup>("rgDrillCharacters")->setItemIndex(0);
     window.click("BtnPreview");
     QCOMPARE(window.control<QSpinBox>("spnPage")->suffix(), u" / 1 頁"_s);
+}
+
+// With ランダム on, what is printed is the order the preview showed, however often
+// it prints or pages; ﾌﾟﾚﾋﾞｭｰ again draws a new order.
+void TestTMain::randomOrderAsPreviewed()
+{
+    Window window;
+    window.setLines(24);
+    window.choose("rgWakuSize", 9); // 20 cells: the 24 lines on one page
+    window.choose("rgRandom", 1);
+    window.printer.width = 320;
+    window.printer.height = 441;
+    const auto printed = [&] {
+        window.printer.jobs.clear();
+        window.click("btnPrint");
+        return window.printer.jobs.value(0).pages.value(0);
+    };
+    window.click("BtnPreview");
+    const QImage shown = window.main.previewImage();
+    const QByteArrayList first = printed();
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(printed(), first);
+    window.click("BtnPreview");
+    QVERIFY(printed() != first); // 24 rows: two orders alike are all but impossible
+    QVERIFY(window.main.previewImage() != shown);
 }
 
 void TestTMain::pagingThroughTheAnswers()
