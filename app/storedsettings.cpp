@@ -46,7 +46,6 @@ StoredSettings StoredSettings::restore(const SettingsStore &store)
     StoredSettings settings;
     if (font != MissingText) {
         settings.useFont = font;
-        settings.useFontStored = true;
     }
     if (sentence != MissingText) {
         settings.questionMes = sentence;

@@ -124,7 +124,6 @@ void TMain::restoreSettings()
         m_dialogs.showError(this, error.message());
     }
     m_useFont = Cp932::encode(stored.useFont);
-    m_faceChosen = stored.useFontStored;
     m_questionSentence->setText(stored.questionMes);
     // The direction toggles the face as it is shown, as a click would.
     m_options->show(stored.options);
@@ -391,13 +390,13 @@ void TMain::fillGradeKanji()
 void TMain::chooseFace()
 {
     guarded([this] {
-        const std::optional<QString> face = m_dialogs.chooseFontFace(
-            this, m_faceChosen ? Cp932::decode(m_useFont) : WindowLayout::windowFace());
-        if (face) {
+        // On the sheet's face as the list names it, without the "@" of its vertical forms.
+        const QString shown = Cp932::decode(faceForDirection(m_useFont, 1));
+        const std::optional<QString> face = m_dialogs.chooseFontFace(this, shown);
+        if (face && *face != shown) {
             // In step with the direction as the toggle keeps it, and stored so, so that
             // the face is upright after a restart too.
             m_useFont = faceForDirection(Cp932::encode(*face), m_direct->itemIndex());
-            m_faceChosen = true;
             StoredSettings::storeUseFont(m_settings, Cp932::decode(m_useFont));
         }
     });

@@ -118,7 +118,6 @@ private:
     QByteArray m_useFont;
     /// Whether the face was chosen, in the dialog or before a restart: the dialog
     /// then opens on it.
-    bool m_faceChosen = false;
 
     OptionPanel *m_options = nullptr;
     PreviewPane *m_preview = nullptr;

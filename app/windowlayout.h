@@ -13,7 +13,7 @@ class WindowLayout {
 public:
     /// The window is exactly its client: the layout is fixed.
     static constexpr QSize ClientSize{738, 474};
-    /// The window's own face; the font dialog opens on it until a face is chosen.
+    /// The window's own face.
     static QString windowFace();
 
     /// Makes every control of the window, centres it on the screen and gives the

@@ -125,7 +125,6 @@ void TestStoredSettings::restore()
     const QTemporaryDir dir;
     const StoredSettings stored = StoredSettings::restore(SettingsStore(writeIni(dir, ini)));
     QCOMPARE(stored.useFont, font);
-    QCOMPARE(stored.useFontStored, ini.contains(u"WamoUseFont="_s));
     QCOMPARE(stored.questionMes, sentence);
     QCOMPARE(wamoOptions(stored.sheetSettings()), options);
     QCOMPARE(stored.copybookColor, copybook);

@@ -673,7 +673,7 @@ void TestTMain::fontDialogOpensOnTheCurrentFace()
     RecordingPrinter printer;
     FakeDialogs dialogs;
     {
-        // Until a face is chosen, on the window's own face.
+        // On the sheet's face without its "@"; OK on it changes nothing.
         TMain main(printer, dialogs, settings);
         main.findChild<QPushButton *>(u"btnSetFont"_s)->click();
         dialogs.fontFace = u"ＭＳ ゴシック"_s;
@@ -682,8 +682,8 @@ void TestTMain::fontDialogOpensOnTheCurrentFace()
         main.findChild<RadioGroup *>(u"rgDirect"_s)->setItemIndex(1);
         dialogs.fontFace.reset();
         main.findChild<QPushButton *>(u"btnSetFont"_s)->click();
-        QCOMPARE(dialogs.fontFacesOpenedOn, (QStringList{u"ＭＳ Ｐゴシック"_s, u"ＭＳ Ｐゴシック"_s,
-                                                         u"@ＭＳ ゴシック"_s, u"ＭＳ ゴシック"_s}));
+        QCOMPARE(dialogs.fontFacesOpenedOn, (QStringList{u"ＭＳ 明朝"_s, u"ＭＳ 明朝"_s,
+                                                         u"ＭＳ ゴシック"_s, u"ＭＳ ゴシック"_s}));
         main.close();
     }
     // After a restart, on the stored face as the direction has it.
