@@ -150,7 +150,7 @@ constexpr auto Controls = std::to_array<Control>({
     {Radio, FrameTab, "rgSetup", {4, 2, 237, 87}, u"作成ﾊﾟﾀｰﾝ", {}, patterns, 3},
     {Radio, FrameTab, "rgWakuSize", {8, 96, 233, 65}, u"ﾏｽの数", {}, cellCountTexts, 4},
     {Radio, FrameTab, "rgDirect", {8, 170, 233, 39}, u"文字組",
-        u"必ずﾌｫﾝﾄを切り替えて下さい", directions, 2},
+        u"ﾌｫﾝﾄは文字組に合わせて縦書き用 (@) と横書き用に自動で切り替わります", directions, 2},
     {Radio, FrameTab, "rgSideWaku", {8, 218, 233, 39}, u"ふりがな枠", {}, noYes, 2},
     {Radio, FrameTab, "rgCrossLine", {8, 264, 233, 41}, u"十字点線", {}, noYes, 2},
     {Radio, FrameTab, "rgRandom", {8, 312, 233, 41}, u"行のランダム指定", {}, noYes, 2},
