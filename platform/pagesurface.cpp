@@ -3,7 +3,6 @@
 #include "characters.h"
 #include "fontface.h"
 #include "fontfaces.h"
-#include "pixelspans.h"
 
 #include <QGlyphRun>
 #include <QImage>
@@ -129,105 +128,28 @@ void PageSurface::flush()
     m_heldLines.clear();
 }
 
-void PageSurface::Rectangle(int x1, int y1, int x2, int y2)
-{
-    if (x1 > x2) {
-        std::swap(x1, x2);
-    }
-    if (y1 > y2) {
-        std::swap(y1, y2);
-    }
-    if (x1 == x2 || y1 == y2) {
-        return;
-    }
-    aboutToPaint();
-    const SurfaceState &s = state();
-    const QRect figure(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
-    if (s.brushStyle == BrushStyle::Solid) {
-        fillBand(figure, s.brushColor);
-    }
-    const QRect edges[] = {
-        QRect(figure.topLeft(), figure.topRight()),
-        QRect(figure.topRight(), figure.bottomRight()),
-        QRect(figure.bottomLeft(), figure.bottomRight()),
-        QRect(figure.topLeft(), figure.bottomLeft()),
-    };
-    for (const QRect &edge : edges) {
-        if (s.penStyle == PenStyle::Dot && s.penWidth <= 1) {
-            // Dots alternate all the way round, starting at the top-left corner.
-            drawDottedSpan(edge, figure.topLeft());
-        } else {
-            // Widened along too, so that the corners are square.
-            fillBand(PixelSpans::penBand(edge, s.penWidth, Qt::Horizontal | Qt::Vertical),
-                     s.penColor);
-        }
-    }
-}
-
-void PageSurface::drawLine(int x1, int y1, int x2, int y2)
-{
-    if (x1 == x2 && y1 == y2) {
-        return;
-    }
-    aboutToPaint();
-    const SurfaceState &s = state();
-    if (x1 != x2 && y1 != y2) {
-        drawSlantedLine(QPoint(x1, y1), QPoint(x2, y2));
-        return;
-    }
-    QRect span;
-    if (y1 == y2) {
-        const auto [left, right] = PixelSpans::spanExcludingEnd(x1, x2);
-        span = QRect(QPoint(left, y1), QPoint(right, y1));
-    } else {
-        const auto [top, bottom] = PixelSpans::spanExcludingEnd(y1, y2);
-        span = QRect(QPoint(x1, top), QPoint(x1, bottom));
-    }
-    // As on Windows, only a one-pixel pen draws dots; wider ones are solid.
-    if (s.penStyle == PenStyle::Dot && s.penWidth <= 1) {
-        if (s.brushStyle == BrushStyle::Solid) {
-            fillBand(span, s.brushColor);
-        }
-        drawDottedSpan(span, QPoint(x1, y1));
-    } else {
-        const Qt::Orientation across = y1 == y2 ? Qt::Vertical : Qt::Horizontal;
-        fillBand(PixelSpans::penBand(span, s.penWidth, across), s.penColor);
-    }
-}
-
-// One pixel a step along the longer axis, the end point excluded, as across and
-// down; a one-pixel dotted pen puts a dot on every other step from the first.
-// On a raster device the pixels are set one by one; elsewhere the line is one
-// stroke through their centres, the dots dashes one step long.
+// The pixels set one by one on a raster device; elsewhere one stroke through their centres.
 void PageSurface::drawSlantedLine(QPoint from, QPoint to)
 {
     const SurfaceState &s = state();
-    const QPoint delta = to - from;
-    const int steps = std::max(std::abs(delta.x()), std::abs(delta.y()));
-    const bool dotted = s.penStyle == PenStyle::Dot && s.penWidth <= 1;
-    const bool gapsFilled = dotted && s.brushStyle == BrushStyle::Solid;
-    if (m_rasterDevice && s.penWidth <= 1) {
-        QPolygon dots;
-        QPolygon gaps;
-        for (int i = 0; i < steps; ++i) {
-            const QPoint pixel = from + QPoint(qRound(qreal(i) * delta.x() / steps),
-                                               qRound(qreal(i) * delta.y() / steps));
-            (dotted && i % 2 == 1 ? gaps : dots) << pixel;
-        }
-        if (gapsFilled) {
-            drawPixels(gaps, s.brushColor);
-        }
-        drawPixels(dots, s.penColor);
+    if (!m_rasterDevice || s.penWidth > 1) {
+        BandSurface::drawSlantedLine(from, to);
         return;
     }
-    const QPointF step = QPointF(delta) / steps;
-    const QPointF start = QPointF(from) + QPointF(0.5, 0.5) - step / 2;
-    const QLineF line(start, start + step * steps);
-    const int width = std::max(1, s.penWidth);
-    if (gapsFilled) {
-        strokeLine(line, s.brushColor, width, 0);
+    const QPoint delta = to - from;
+    const int steps = std::max(std::abs(delta.x()), std::abs(delta.y()));
+    const bool dotted = s.penStyle == PenStyle::Dot;
+    QPolygon dots;
+    QPolygon gaps;
+    for (int i = 0; i < steps; ++i) {
+        const QPoint pixel = from + QPoint(qRound(qreal(i) * delta.x() / steps),
+                                           qRound(qreal(i) * delta.y() / steps));
+        (dotted && i % 2 == 1 ? gaps : dots) << pixel;
     }
-    strokeLine(line, s.penColor, width, dotted ? std::hypot(step.x(), step.y()) : 0);
+    if (dotted && s.brushStyle == BrushStyle::Solid) {
+        drawPixels(gaps, s.brushColor);
+    }
+    drawPixels(dots, s.penColor);
 }
 
 void PageSurface::drawPixels(const QPolygon &pixels, Color color)
@@ -247,39 +169,23 @@ void PageSurface::fillBand(const QRect &pixels, Color color)
     m_heldBands.append(pixels);
 }
 
-// One pixel on, one off, a dot wherever the pixel's distance from firstDot
-// (across plus down) is even: a line or a rectangle's outline starts with a
-// dot at its first pixel and alternates along it, leaving the gaps untouched.
 void PageSurface::drawDottedSpan(const QRect &span, QPoint firstDot)
 {
+    if (!m_rasterDevice) {
+        BandSurface::drawDottedSpan(span, firstDot);
+        return;
+    }
     const Color color = state().penColor;
-    if (m_rasterDevice) {
-        if (m_dotBrush.style() == Qt::NoBrush || m_dotColor != color) {
-            QImage tile(2, 2, QImage::Format_ARGB32_Premultiplied);
-            tile.fill(Qt::transparent);
-            tile.setPixelColor(0, 0, toQColor(color));
-            tile.setPixelColor(1, 1, toQColor(color));
-            m_dotBrush = QBrush(tile);
-            m_dotColor = color;
-        }
-        m_painter.setBrushOrigin(firstDot);
-        m_painter.fillRect(span, m_dotBrush);
-        return;
+    if (m_dotBrush.style() == Qt::NoBrush || m_dotColor != color) {
+        QImage tile(2, 2, QImage::Format_ARGB32_Premultiplied);
+        tile.fill(Qt::transparent);
+        tile.setPixelColor(0, 0, toQColor(color));
+        tile.setPixelColor(1, 1, toQColor(color));
+        m_dotBrush = QBrush(tile);
+        m_dotColor = color;
     }
-    // Every dash starts at a dot, so that lines of one colour share one pen: a span
-    // that starts in a gap starts at its first dot instead.
-    const bool horizontal = span.height() == 1;
-    QPoint start = span.topLeft();
-    if (((start.x() - firstDot.x()) + (start.y() - firstDot.y())) & 1) {
-        start += horizontal ? QPoint(1, 0) : QPoint(0, 1);
-    }
-    if (!span.contains(start)) {
-        return;
-    }
-    const QPointF from(start.x() + (horizontal ? 0 : 0.5), start.y() + (horizontal ? 0.5 : 0));
-    const QPointF to =
-        horizontal ? QPointF(span.right() + 1, from.y()) : QPointF(from.x(), span.bottom() + 1);
-    strokeLine(QLineF(from, to), color, 1, 1);
+    m_painter.setBrushOrigin(firstDot);
+    m_painter.fillRect(span, m_dotBrush);
 }
 
 FontFace &PageSurface::currentFace()

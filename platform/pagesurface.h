@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawingsurface.h"
+#include "bandsurface.h"
 
 #include <QBrush>
 #include <QLineF>
@@ -28,7 +28,7 @@ class FontFaces;
 /// Qt's PDF engine writes its pen and brush out again whenever either changes,
 /// and a fill changes both, so that guides drawn one by one cost several times
 /// as much. Figures of one colour cover the same pixels in any order.
-class PageSurface : public DrawingSurface {
+class PageSurface : public BandSurface {
 public:
     /// Draws with a font cache of its own.
     explicit PageSurface(QPainter &painter);
@@ -36,26 +36,25 @@ public:
     PageSurface(QPainter &painter, FontFaces &faces);
     ~PageSurface() override;
 
-    void Rectangle(int x1, int y1, int x2, int y2) override;
     void TextOut(int x, int y, QStringView text) override;
     void Curve(const QList<QPointF> &points, qreal width) override;
     /// Draws what is held back; before the page ends, or the painter is used otherwise.
     void flush();
 
 protected:
-    void drawLine(int x1, int y1, int x2, int y2) override;
-    /// Called before each drawing operation, for a subclass that pauses painting.
-    virtual void aboutToPaint() {}
+    /// A raster device fills the band; others hold it back.
+    void fillBand(const QRect &pixels, Color color) override;
+    /// A line stroked with linePen(color, width, dash).
+    void strokeLine(const QLineF &line, Color color, int width, qreal dash) override;
+    /// On a raster device a checkerboard brush sets the dots.
+    void drawDottedSpan(const QRect &span, QPoint firstDot) override;
+    /// On a raster device a thin line's pixels are set one by one.
+    void drawSlantedLine(QPoint from, QPoint to) override;
 
 private:
     PageSurface(QPainter &painter, std::unique_ptr<FontFaces> ownFaces, FontFaces *sharedFaces);
     FontFace &currentFace();
-    void drawSlantedLine(QPoint from, QPoint to);
     void drawPixels(const QPolygon &pixels, Color color);
-    void fillBand(const QRect &pixels, Color color);
-    void drawDottedSpan(const QRect &span, QPoint firstDot);
-    /// A line stroked with linePen(color, width, dash).
-    void strokeLine(const QLineF &line, Color color, int width, qreal dash);
     /// Makes `color` the colour of what is held back, drawing what another colour holds.
     void hold(Color color);
 

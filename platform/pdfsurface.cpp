@@ -5,7 +5,6 @@
 #include "fontfaces.h"
 #include "pdffont.h"
 #include "pdfwriter.h"
-#include "pixelspans.h"
 
 #include <QPainterPath>
 #include <algorithm>
@@ -115,100 +114,6 @@ void PdfSurface::writeFonts()
 }
 
 // --- figures ------------------------------------------------------------------
-
-void PdfSurface::Rectangle(int x1, int y1, int x2, int y2)
-{
-    if (x1 > x2) {
-        std::swap(x1, x2);
-    }
-    if (y1 > y2) {
-        std::swap(y1, y2);
-    }
-    if (x1 == x2 || y1 == y2) {
-        return;
-    }
-    const SurfaceState &s = state();
-    const QRect figure(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
-    if (s.brushStyle == BrushStyle::Solid) {
-        fillBand(figure, s.brushColor);
-    }
-    const QRect edges[] = {
-        QRect(figure.topLeft(), figure.topRight()),
-        QRect(figure.topRight(), figure.bottomRight()),
-        QRect(figure.bottomLeft(), figure.bottomRight()),
-        QRect(figure.topLeft(), figure.bottomLeft()),
-    };
-    for (const QRect &edge : edges) {
-        if (s.penStyle == PenStyle::Dot && s.penWidth <= 1) {
-            // Dots alternate all the way round, starting at the top-left corner.
-            drawDottedSpan(edge, figure.topLeft());
-        } else {
-            // Widened along too, so that the corners are square.
-            fillBand(PixelSpans::penBand(edge, s.penWidth, Qt::Horizontal | Qt::Vertical),
-                     s.penColor);
-        }
-    }
-}
-
-void PdfSurface::drawLine(int x1, int y1, int x2, int y2)
-{
-    if (x1 == x2 && y1 == y2) {
-        return;
-    }
-    const SurfaceState &s = state();
-    const bool dotted = s.penStyle == PenStyle::Dot && s.penWidth <= 1;
-    if (x1 != x2 && y1 != y2) {
-        // One step along the longer axis a pixel, a stroke through their centres,
-        // the dots dashes one step long.
-        const QPoint delta = QPoint(x2, y2) - QPoint(x1, y1);
-        const int steps = std::max(std::abs(delta.x()), std::abs(delta.y()));
-        const QPointF step = QPointF(delta) / steps;
-        const QPointF start = QPointF(x1, y1) + QPointF(0.5, 0.5) - step / 2;
-        const QLineF line(start, start + step * steps);
-        const int width = std::max(1, s.penWidth);
-        if (dotted && s.brushStyle == BrushStyle::Solid) {
-            strokeLine(line, s.brushColor, width, 0);
-        }
-        strokeLine(line, s.penColor, width, dotted ? std::hypot(step.x(), step.y()) : 0);
-        return;
-    }
-    QRect span;
-    if (y1 == y2) {
-        const auto [left, right] = PixelSpans::spanExcludingEnd(x1, x2);
-        span = QRect(QPoint(left, y1), QPoint(right, y1));
-    } else {
-        const auto [top, bottom] = PixelSpans::spanExcludingEnd(y1, y2);
-        span = QRect(QPoint(x1, top), QPoint(x1, bottom));
-    }
-    // As on Windows, only a one-pixel pen draws dots; wider ones are solid.
-    if (dotted) {
-        if (s.brushStyle == BrushStyle::Solid) {
-            fillBand(span, s.brushColor);
-        }
-        drawDottedSpan(span, QPoint(x1, y1));
-    } else {
-        const Qt::Orientation across = y1 == y2 ? Qt::Vertical : Qt::Horizontal;
-        fillBand(PixelSpans::penBand(span, s.penWidth, across), s.penColor);
-    }
-}
-
-// One pixel on, one off from firstDot (across plus down even): a dashed stroke
-// through the pixels' centres, starting at the span's first dot.
-void PdfSurface::drawDottedSpan(const QRect &span, QPoint firstDot)
-{
-    const bool horizontal = span.height() == 1;
-    QPoint start = span.topLeft();
-    if (((start.x() - firstDot.x()) + (start.y() - firstDot.y())) & 1) {
-        start += horizontal ? QPoint(1, 0) : QPoint(0, 1);
-    }
-    if (!span.contains(start)) {
-        return;
-    }
-    const QPointF from(start.x() + (horizontal ? 0 : 0.5), start.y() + (horizontal ? 0.5 : 0));
-    const QPointF to =
-        horizontal ? QPointF(span.right() + 1, from.y()) : QPointF(from.x(), span.bottom() + 1);
-    strokeLine(QLineF(from, to), state().penColor, 1, 1);
-}
 
 void PdfSurface::fillBand(const QRect &pixels, Color color)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawingsurface.h"
+#include "bandsurface.h"
 
 #include <QLineF>
 #include <QList>
@@ -33,13 +33,12 @@ class QPainterPath;
 /// not cross, else their merged outline is written once per glyph and size and
 /// placed. A page that draws in a vertical ("@") face is marked turned, so that
 /// its sheet can be shown upright.
-class PdfSurface : public DrawingSurface {
+class PdfSurface : public BandSurface {
 public:
     /// Forms and fonts are written through `writer`; `faces` must outlive this.
     PdfSurface(PdfWriter &writer, FontFaces &faces);
     ~PdfSurface() override;
 
-    void Rectangle(int x1, int y1, int x2, int y2) override;
     void TextOut(int x, int y, QStringView text) override;
     void Curve(const QList<QPointF> &points, qreal width) override;
 
@@ -57,7 +56,8 @@ public:
     void writeFonts();
 
 protected:
-    void drawLine(int x1, int y1, int x2, int y2) override;
+    void fillBand(const QRect &pixels, Color color) override;
+    void strokeLine(const QLineF &line, Color color, int width, qreal dash) override;
 
 private:
     // The state a content stream holds, as far as it is known.
@@ -70,9 +70,6 @@ private:
     };
     enum class Orientation { None, Upright, Turned };
 
-    void fillBand(const QRect &pixels, Color color);
-    void drawDottedSpan(const QRect &span, QPoint firstDot);
-    void strokeLine(const QLineF &line, Color color, int width, qreal dash);
     void hold(Color color);
     void flushFigures();
     void startFigures();
