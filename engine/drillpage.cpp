@@ -62,25 +62,9 @@ constexpr QStringView KunLabel = u"訓";
 constexpr QStringView Separator = u"、";
 constexpr QStringView StrokesUnit = u"画";
 
-// The characters of a text, each as characterLength delimits it.
-QList<QStringView> charactersOf(QStringView text)
-{
-    QList<QStringView> characters;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = Characters::characterLength(text, i);
-        characters.append(text.sliced(i, length));
-        i += length;
-    }
-    return characters;
-}
-
 QString fullWidthNumber(qint64 number)
 {
-    QString text;
-    for (const QChar digit : QString::number(number)) {
-        text += Characters::fullWidth(QStringView(&digit, 1));
-    }
-    return text;
+    return Characters::fullWidthText(QString::number(number));
 }
 
 // A kun-reading as a school prints it: the okurigana after a hyphen (い‐きる).
@@ -176,12 +160,12 @@ private:
             const auto put = [&](QStringView character) {
                 placed.append({column++, rows, character.toString(), line.color});
             };
-            for (const QStringView character : charactersOf(line.label)) {
+            for (const QStringView character : Characters::split(line.label)) {
                 put(character);
             }
             const qint32 indent = qMin(column, perLine - 1);
             for (const QString &word : line.words) {
-                const QList<QStringView> characters = charactersOf(word);
+                const QList<QStringView> characters = Characters::split(word);
                 if (column > indent && column + characters.size() > perLine) {
                     ++rows;
                     column = indent;
@@ -315,7 +299,7 @@ private:
         qsizetype characters = 0;
         for (const QList<DrillEntry::WordPiece> &word : entry.words) {
             for (const DrillEntry::WordPiece &piece : word) {
-                characters += charactersOf(piece.text).size();
+                characters += Characters::split(piece.text).size();
             }
         }
         if (characters == 0) {
@@ -327,7 +311,7 @@ private:
         qreal x = WordBox.left;
         for (const QList<DrillEntry::WordPiece> &word : entry.words) {
             for (const DrillEntry::WordPiece &piece : word) {
-                const QList<QStringView> shown = charactersOf(piece.text);
+                const QList<QStringView> shown = Characters::split(piece.text);
                 for (qsizetype i = 0; i < shown.size(); ++i) {
                     text(x + i * height, baseTop, height, shown[i],
                          shown[i] == entry.character ? m_settings.CopybookColor : WordGrey);
@@ -341,7 +325,7 @@ private:
 
     void drawRuby(const QString &reading, qreal left, qreal width)
     {
-        const QList<QStringView> kana = charactersOf(reading);
+        const QList<QStringView> kana = Characters::split(reading);
         if (kana.isEmpty()) {
             return;
         }

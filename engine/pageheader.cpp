@@ -55,7 +55,7 @@ void drawHeaderTexts(DrawingSurface &surface, const DrawScale &scale, SheetSetti
     if (settings.PrnNumPrint == 1) {
         surface.setFontFace(printNumberFace(settings.DocDirection));
         settings.PrintNumber = PrintNumber::parse(settings.PrnNumText);
-        drawText(PrintNumberPlace, Cp932::decode(PrintNumber::headerText(settings.PrintNumber)));
+        drawText(PrintNumberPlace, PrintNumber::headerText(settings.PrintNumber));
         surface.setFontFace(settings.UseFont);
     }
     if (settings.NamePrint == 1) {

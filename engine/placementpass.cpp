@@ -105,13 +105,7 @@ void drawReadings(DrawingSurface &surface, const PageLayout &layout, const Place
             if (first > last || span.reading.isEmpty()) {
                 continue;
             }
-            QList<QStringView> characters;
-            const QStringView reading(span.reading);
-            for (qsizetype i = 0; i < reading.size();) {
-                const qsizetype length = Characters::characterLength(reading, i);
-                characters.append(reading.sliced(i, length));
-                i += length;
-            }
+            const QList<QStringView> characters = Characters::split(span.reading);
             const qint32 width = (slots[last] - slots[first] + 1) * g.CellSize;
             const qint32 count = qint32(characters.size());
             const qint32 pitch = qMax(1, qMin(fullHeight, width / count));

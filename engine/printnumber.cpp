@@ -1,8 +1,7 @@
 #include "printnumber.h"
 
-#include "cp932.h"
+#include "characters.h"
 #include "hekiraerror.h"
-#include "localemap.h"
 
 #include <charconv>
 #include <string>
@@ -28,8 +27,7 @@ qint32 PrintNumber::parse(const QString &text)
     return number;
 }
 
-QByteArray PrintNumber::headerText(qint32 number)
+QString PrintNumber::headerText(qint32 number)
 {
-    return Cp932::encode(u"（") + LocaleMap::fullWidth(QByteArray::number(number)) +
-           Cp932::encode(u"）");
+    return u'（' + Characters::fullWidthText(QString::number(number)) + u'）';
 }

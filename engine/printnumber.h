@@ -9,5 +9,5 @@ namespace PrintNumber {
 /// leading blanks allowed. Throws HekiraError "'%s' は整数ではありません" otherwise.
 qint32 parse(const QString &text);
 /// The number as the header draws it, in full-width digits in parentheses: （１２）.
-QByteArray headerText(qint32 number);
+QString headerText(qint32 number);
 } // namespace PrintNumber

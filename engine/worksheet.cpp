@@ -100,11 +100,7 @@ QList<CellLine> drillTestLines(const QList<DrillEntry> &entries)
     for (const DrillEntry &entry : entries) {
         for (const QList<DrillEntry::WordPiece> &word :
              entry.words.first(qMin<qsizetype>(entry.words.size(), DrillTestWords))) {
-            QString text;
-            for (const QChar digit : QString::number(++number)) {
-                text += Characters::fullWidth(QStringView(&digit, 1));
-            }
-            text += u'　';
+            QString text = Characters::fullWidthText(QString::number(++number)) + u'　';
             for (const DrillEntry::WordPiece &piece : word) {
                 if (piece.reading.isEmpty()) {
                     text += piece.text;

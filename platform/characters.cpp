@@ -86,6 +86,17 @@ qsizetype Characters::characterLength(QStringView text, qsizetype at)
     return end - at;
 }
 
+QList<QStringView> Characters::split(QStringView text)
+{
+    QList<QStringView> characters;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = characterLength(text, i);
+        characters.append(text.sliced(i, length));
+        i += length;
+    }
+    return characters;
+}
+
 QString Characters::fullWidth(QStringView character)
 {
     if (character.size() == 1) {
@@ -109,6 +120,16 @@ QString Characters::fullWidth(QStringView character)
         return character.toString().normalized(QString::NormalizationForm_KC);
     }
     return character.toString();
+}
+
+QString Characters::fullWidthText(QStringView text)
+{
+    QString wide;
+    wide.reserve(text.size());
+    for (const QStringView character : split(text)) {
+        wide += fullWidth(character);
+    }
+    return wide;
 }
 
 bool Characters::isBlank(QStringView character)

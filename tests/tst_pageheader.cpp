@@ -160,7 +160,7 @@ void TestPageHeader::printNumberText()
     QFETCH(qint32, number);
     QFETCH(QString, drawn);
     QCOMPARE(PrintNumber::parse(boxText), number);
-    QCOMPARE(PrintNumber::headerText(number), Cp932::encode(drawn));
+    QCOMPARE(PrintNumber::headerText(number), drawn);
 }
 
 void TestPageHeader::badPrintNumberStopsAfterDate()
