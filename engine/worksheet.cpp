@@ -119,7 +119,9 @@ QList<CellLine> drillTestLines(const QList<DrillEntry> &entries)
 Worksheet::Worksheet(const SheetSettings &settings, const LineList &lines, qint32 linesPerPage,
                      RandomGenerator &random, SheetServices services)
     : m_settings(settleOptions(settings).settings),
-      m_lines(cellLines(m_settings, lines, services.readings)),
+      // A drill takes the characters of the text, never the readings of its words.
+      m_lines(
+          cellLines(m_settings, lines, m_settings.SheetKind == 1 ? nullptr : services.readings)),
       m_drill(drillEntries(m_settings, m_lines, services.drill)), m_faces(services.faces),
       m_linesPerPage(linesPerPage), m_random(random), m_engine(random, services.faces)
 {

@@ -62,7 +62,7 @@ CellLine::CellLine(const QByteArray &bytes, Marks marks, const StandIns &standIn
             m_cells.append({byteEnd, decoded.byteStarts[end] - byteEnd, m_text.size(), length});
             m_text += character;
             m_drawnStarts.append(m_drawn.size());
-            m_drawn += Characters::fullWidth(character);
+            Characters::appendFullWidth(m_drawn, character);
             byteEnd = decoded.byteStarts[end];
             at += length;
         }

@@ -47,7 +47,8 @@ public:
     const Cell &cell(qint32 index) const { return m_cells[index]; }
     /// A cell's character as read.
     QStringView character(qint32 index) const;
-    /// A cell's character as drawn: a half-width form full-width (Characters::fullWidth).
+    /// A cell's character as drawn: a half-width form full-width
+    /// (Characters::appendFullWidth).
     QStringView drawn(qint32 index) const;
     /// The cells' readings, in order, none overlapping.
     const QList<Reading> &readings() const { return m_readings; }

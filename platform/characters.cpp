@@ -97,19 +97,22 @@ QList<QStringView> Characters::split(QStringView text)
     return characters;
 }
 
-QString Characters::fullWidth(QStringView character)
+void Characters::appendFullWidth(QString &text, QStringView character)
 {
     if (character.size() == 1) {
         const char16_t c = character[0].unicode();
         if (c == u' ') {
-            return QString(QChar(IdeographicSpace));
+            text += QChar(IdeographicSpace);
+            return;
         }
         if (c > u' ' && c < 0x7F) {
-            return QString(QChar(char16_t(c + FullWidthOffset)));
+            text += QChar(char16_t(c + FullWidthOffset));
+            return;
         }
         for (const auto &[halfWidth, spacing] : SpacingMarks) {
             if (c == halfWidth) {
-                return QString(QChar(spacing));
+                text += QChar(spacing);
+                return;
             }
         }
     }
@@ -117,9 +120,10 @@ QString Characters::fullWidth(QStringView character)
     if (first >= 0xFF61 && first <= 0xFFEE) {
         // Half-width katakana, marks and symbols: their compatibility forms, a voiced
         // mark composed with its kana.
-        return character.toString().normalized(QString::NormalizationForm_KC);
+        text += character.toString().normalized(QString::NormalizationForm_KC);
+        return;
     }
-    return character.toString();
+    text += character;
 }
 
 QString Characters::fullWidthText(QStringView text)
@@ -127,7 +131,7 @@ QString Characters::fullWidthText(QStringView text)
     QString wide;
     wide.reserve(text.size());
     for (const QStringView character : split(text)) {
-        wide += fullWidth(character);
+        appendFullWidth(wide, character);
     }
     return wide;
 }

@@ -22,11 +22,11 @@ qsizetype characterLength(QStringView text, qsizetype at);
 /// The characters of a text, each as characterLength delimits it.
 QList<QStringView> split(QStringView text);
 
-/// The character as a learner writes it in a cell: a half-width form as its
-/// full-width one (ｶﾞ ガ, ｡ 。, 1 １, a ａ, a space as the ideographic space);
+/// Appends the character as a learner writes it in a cell: a half-width form as
+/// its full-width one (ｶﾞ ガ, ｡ 。, 1 １, a ａ, a space as the ideographic space);
 /// every other character as it is.
-QString fullWidth(QStringView character);
-/// Each character of a text full-width, as fullWidth makes it (12 １２).
+void appendFullWidth(QString &text, QStringView character);
+/// Each character of a text full-width, as appendFullWidth writes it (12 １２).
 QString fullWidthText(QStringView text);
 /// Whether a character draws nothing: a control character, or U+FFFD for bytes
 /// that formed none.
