@@ -2,6 +2,7 @@
 
 #include "sheetsettings.h"
 
+#include <QCoreApplication>
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
@@ -36,6 +37,9 @@ struct SheetOption {
     static SheetSettings defaults();
 };
 
-/// The items of 作成ﾊﾟﾀｰﾝ, as the window and --pattern name them.
-inline constexpr std::array<QStringView, 7> PatternCaptions{
-    u"練習１", u"練習２", u"練習３", u"練習４", u"視写１", u"視写２", u"視写３"};
+/// The items of 作成ﾊﾟﾀｰﾝ, as --pattern names them; the window shows them translated.
+inline constexpr std::array<const char *, 7> PatternCaptions{
+    QT_TRANSLATE_NOOP("SheetOption", "練習１"), QT_TRANSLATE_NOOP("SheetOption", "練習２"),
+    QT_TRANSLATE_NOOP("SheetOption", "練習３"), QT_TRANSLATE_NOOP("SheetOption", "練習４"),
+    QT_TRANSLATE_NOOP("SheetOption", "視写１"), QT_TRANSLATE_NOOP("SheetOption", "視写２"),
+    QT_TRANSLATE_NOOP("SheetOption", "視写３")};

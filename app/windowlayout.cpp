@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
@@ -62,60 +63,60 @@ struct Control {
     Kind kind;
     Area area;
     const char *name;
-    QRect place; // a label of no size is moved there and keeps its own size
-    QStringView caption;
-    QStringView tip = {};
+    QRect place;         // a label of no size is moved there and keeps its own size
+    const char *caption; // texts in the user's language through WindowLayout::tr()
+    const char *tip = nullptr;
     QStringList (*items)() = nullptr;
     int columns = 0;
 };
 
 QStringList noYes()
 {
-    return {u"なし"_s, u"あり"_s};
+    return {WindowLayout::tr("なし"), WindowLayout::tr("あり")};
 }
 
 QStringList patterns()
 {
     QStringList items;
-    for (const QStringView caption : PatternCaptions) {
-        items << caption.toString();
+    for (const char *caption : PatternCaptions) {
+        items << QCoreApplication::translate("SheetOption", caption);
     }
     return items;
 }
 
 QStringList directions()
 {
-    return {u"縦書き"_s, u"横書き"_s};
+    return {WindowLayout::tr("縦書き"), WindowLayout::tr("横書き")};
 }
 
 QStringList guideShapes()
 {
-    return {u"十字"_s, u"十字と対角線"_s, u"九マス"_s};
+    return {WindowLayout::tr("十字"), WindowLayout::tr("十字と対角線"), WindowLayout::tr("九マス")};
 }
 
 QStringList sheetKinds()
 {
-    return {u"練習帳"_s, u"漢字ドリル"_s};
+    return {WindowLayout::tr("練習帳"), WindowLayout::tr("漢字ドリル")};
 }
 
 QStringList tests()
 {
-    return {u"なし"_s, u"書き取り"_s, u"読み"_s};
+    return {WindowLayout::tr("なし"), WindowLayout::tr("書き取り"), WindowLayout::tr("読み")};
 }
 
 QStringList drillReadings()
 {
-    return {u"小学校"_s, u"常用漢字表も"_s};
+    return {WindowLayout::tr("小学校"), WindowLayout::tr("常用漢字表も")};
 }
 
 // What a drill takes its characters of: the text lines, a grade's kanji, the kana.
 QStringList drillCharacters()
 {
-    QStringList items{u"ﾃﾞｰﾀの字"_s};
+    QStringList items{WindowLayout::tr("ﾃﾞｰﾀの字")};
     for (int grade = SchoolKanji::FirstGrade; grade <= SchoolKanji::LastGrade; ++grade) {
-        items << u"%1年"_s.arg(grade);
+        items << WindowLayout::tr("%1年").arg(grade);
     }
-    return items << u"ひらがな"_s << u"カタカナ"_s;
+    return items << WindowLayout::tr("ひらがな") << WindowLayout::tr("カタカナ");
 }
 
 using enum Kind;
@@ -126,100 +127,100 @@ using enum Area;
 // clang-format off
 constexpr auto Controls = std::to_array<Control>({
     {Bevel, Client, "", {8, 4, 289, 37}, {}},
-    {Title, Client, "", {16, 8, 273, 29}, u"Hekira"},
+    {Title, Client, "", {16, 8, 273, 29}, "Hekira"},
     // The status line takes the free band beside the title, so that a message never
     // changes the window's size.
     {Status, Client, "StatusLine", {304, 4, 425, 37}, {}},
     {LineEdit, Client, "QstSentence", {8, 48, 457, 23}, {}},
-    {PreviewCaption, Client, "", {168, 76, 0, 0}, u"ﾌﾟﾚﾋﾞｭｰ画面↓"},
+    {PreviewCaption, Client, "", {168, 76, 0, 0}, QT_TRANSLATE_NOOP("WindowLayout", "ﾌﾟﾚﾋﾞｭｰ画面↓")},
     {Bevel, Client, "", {8, 96, 457, 337}, {}},
     {Preview, Client, "PaintBox2", {16, 104, 0, 0}, {}},
     {Tabs, Client, "PageControl1", {472, 48, 257, 385}, {}},
 
-    {Page, TextTab, "", {}, u"文字入力"},
-    {Button, TextTab, "btnOpenFile", {14, 8, 91, 25}, u"ﾌｧｲﾙを開く"},
-    {Button, TextTab, "btnSaveFile", {126, 8, 91, 25}, u"ﾃﾞｰﾀを保存"},
+    {Page, TextTab, "", {}, QT_TRANSLATE_NOOP("WindowLayout", "文字入力")},
+    {Button, TextTab, "btnOpenFile", {14, 8, 91, 25}, QT_TRANSLATE_NOOP("WindowLayout", "ﾌｧｲﾙを開く")},
+    {Button, TextTab, "btnSaveFile", {126, 8, 91, 25}, QT_TRANSLATE_NOOP("WindowLayout", "ﾃﾞｰﾀを保存")},
     {Memo, TextTab, "ExMoji", {8, 40, 225, 257}, {}},
     // Wide enough for its caption; the number box sits inside, beside "あり".
-    {NarrowRadio, TextTab, "chkPrnNum", {0, 300, 97, 54}, u"ﾌﾟﾘﾝﾄ番号", {}, noYes, 1},
-    {NumberBox, TextTab, "edtPrnNum", {58, 332, 35, 19}, u"1"},
-    {Button, TextTab, "btnEditLine", {104, 320, 65, 25}, u"ﾃﾞｰﾀを加工"},
-    {Button, TextTab, "btnMemoClear", {176, 320, 65, 25}, u"ﾃﾞｰﾀをｸﾘｱ"},
+    {NarrowRadio, TextTab, "chkPrnNum", {0, 300, 97, 54}, QT_TRANSLATE_NOOP("WindowLayout", "ﾌﾟﾘﾝﾄ番号"), {}, noYes, 1},
+    {NumberBox, TextTab, "edtPrnNum", {58, 332, 35, 19}, "1"},
+    {Button, TextTab, "btnEditLine", {104, 320, 65, 25}, QT_TRANSLATE_NOOP("WindowLayout", "ﾃﾞｰﾀを加工")},
+    {Button, TextTab, "btnMemoClear", {176, 320, 65, 25}, QT_TRANSLATE_NOOP("WindowLayout", "ﾃﾞｰﾀをｸﾘｱ")},
 
-    {Page, FrameTab, "", {}, u"枠設定"},
-    {Radio, FrameTab, "rgSetup", {4, 2, 237, 87}, u"作成ﾊﾟﾀｰﾝ", {}, patterns, 3},
-    {Radio, FrameTab, "rgWakuSize", {8, 96, 233, 65}, u"ﾏｽの数", {}, cellCountTexts, 4},
-    {Radio, FrameTab, "rgDirect", {8, 170, 233, 39}, u"文字組",
-        u"ﾌｫﾝﾄは文字組に合わせて縦書き用 (@) と横書き用に自動で切り替わります", directions, 2},
-    {Radio, FrameTab, "rgSideWaku", {8, 218, 233, 39}, u"ふりがな枠", {}, noYes, 2},
-    {Radio, FrameTab, "rgCrossLine", {8, 264, 233, 41}, u"十字点線", {}, noYes, 2},
-    {Radio, FrameTab, "rgRandom", {8, 312, 233, 41}, u"行のランダム指定", {}, noYes, 2},
+    {Page, FrameTab, "", {}, QT_TRANSLATE_NOOP("WindowLayout", "枠設定")},
+    {Radio, FrameTab, "rgSetup", {4, 2, 237, 87}, QT_TRANSLATE_NOOP("WindowLayout", "作成ﾊﾟﾀｰﾝ"), {}, patterns, 3},
+    {Radio, FrameTab, "rgWakuSize", {8, 96, 233, 65}, QT_TRANSLATE_NOOP("WindowLayout", "ﾏｽの数"), {}, cellCountTexts, 4},
+    {Radio, FrameTab, "rgDirect", {8, 170, 233, 39}, QT_TRANSLATE_NOOP("WindowLayout", "文字組"),
+        QT_TRANSLATE_NOOP("WindowLayout", "ﾌｫﾝﾄは文字組に合わせて縦書き用 (@) と横書き用に自動で切り替わります"), directions, 2},
+    {Radio, FrameTab, "rgSideWaku", {8, 218, 233, 39}, QT_TRANSLATE_NOOP("WindowLayout", "ふりがな枠"), {}, noYes, 2},
+    {Radio, FrameTab, "rgCrossLine", {8, 264, 233, 41}, QT_TRANSLATE_NOOP("WindowLayout", "十字点線"), {}, noYes, 2},
+    {Radio, FrameTab, "rgRandom", {8, 312, 233, 41}, QT_TRANSLATE_NOOP("WindowLayout", "行のランダム指定"), {}, noYes, 2},
 
-    {Page, SpecialTab, "", {}, u"特殊"},
-    {Button, SpecialTab, "btnSetFont", {8, 18, 75, 25}, u"ﾌｫﾝﾄの設定"},
-    {Button, SpecialTab, "btnSetPrn", {96, 18, 77, 25}, u"印刷の設定"},
+    {Page, SpecialTab, "", {}, QT_TRANSLATE_NOOP("WindowLayout", "特殊")},
+    {Button, SpecialTab, "btnSetFont", {8, 18, 75, 25}, QT_TRANSLATE_NOOP("WindowLayout", "ﾌｫﾝﾄの設定")},
+    {Button, SpecialTab, "btnSetPrn", {96, 18, 77, 25}, QT_TRANSLATE_NOOP("WindowLayout", "印刷の設定")},
     // The two header fields side by side and the colours in one row leave room for
     // the guide and character options below them.
-    {Radio, SpecialTab, "rgDay", {8, 50, 113, 41}, u"月日の印刷", {}, noYes, 2},
-    {Radio, SpecialTab, "rgName", {128, 50, 113, 41}, u"名前の欄", {}, noYes, 2},
+    {Radio, SpecialTab, "rgDay", {8, 50, 113, 41}, QT_TRANSLATE_NOOP("WindowLayout", "月日の印刷"), {}, noYes, 2},
+    {Radio, SpecialTab, "rgName", {128, 50, 113, 41}, QT_TRANSLATE_NOOP("WindowLayout", "名前の欄"), {}, noYes, 2},
     {Bevel, SpecialTab, "", {8, 98, 233, 59}, {}},
-    {Label, SpecialTab, "", {16, 104, 0, 0}, u"お手本の色"},
+    {Label, SpecialTab, "", {16, 104, 0, 0}, QT_TRANSLATE_NOOP("WindowLayout", "お手本の色")},
     {Swatch, SpecialTab, "shpCopybook", {16, 122, 60, 25}, {}},
-    {Label, SpecialTab, "", {100, 104, 0, 0}, u"練習の色"},
+    {Label, SpecialTab, "", {100, 104, 0, 0}, QT_TRANSLATE_NOOP("WindowLayout", "練習の色")},
     {Swatch, SpecialTab, "shpTrace", {100, 122, 60, 25}, {}},
-    {Button, SpecialTab, "Button1", {166, 122, 69, 25}, u"初期設定"},
+    {Button, SpecialTab, "Button1", {166, 122, 69, 25}, QT_TRANSLATE_NOOP("WindowLayout", "初期設定")},
     // Items fill column by column: 十字 above 十字と対角線, too wide for three columns.
-    {Radio, SpecialTab, "rgGuideStyle", {8, 164, 233, 55}, u"点線の形",
-        u"マスの点線の形 (十字点線が「あり」のとき)", guideShapes, 2},
+    {Radio, SpecialTab, "rgGuideStyle", {8, 164, 233, 55}, QT_TRANSLATE_NOOP("WindowLayout", "点線の形"),
+        QT_TRANSLATE_NOOP("WindowLayout", "マスの点線の形 (十字点線が「あり」のとき)"), guideShapes, 2},
     // Two columns: how the characters are drawn, and the reading sheets.
-    {CheckBox, SpecialTab, "chkTraceStyle", {16, 226, 105, 22}, u"白抜き",
-        u"なぞる字を輪郭だけで描きます"},
-    {CheckBox, SpecialTab, "chkTraceFade", {16, 248, 105, 22}, u"うすく",
-        u"なぞる字を一字ごとに薄くします"},
-    {CheckBox, SpecialTab, "chkStrokeOrder", {16, 270, 105, 22}, u"筆順",
-        u"お手本の字を筆順の数字つきで描きます (読めるのは一行 8 マスまで)"},
-    {CheckBox, SpecialTab, "chkReadings", {136, 226, 105, 22}, u"読み仮名",
-        u"漢字の読みをふりがな枠に入れます (ふりがな枠をつけます)"},
-    {CheckBox, SpecialTab, "chkAnswers", {136, 248, 105, 22}, u"解答つき",
-        u"テストのあとに、答えを赤で入れたページをつけます"},
+    {CheckBox, SpecialTab, "chkTraceStyle", {16, 226, 105, 22}, QT_TRANSLATE_NOOP("WindowLayout", "白抜き"),
+        QT_TRANSLATE_NOOP("WindowLayout", "なぞる字を輪郭だけで描きます")},
+    {CheckBox, SpecialTab, "chkTraceFade", {16, 248, 105, 22}, QT_TRANSLATE_NOOP("WindowLayout", "うすく"),
+        QT_TRANSLATE_NOOP("WindowLayout", "なぞる字を一字ごとに薄くします")},
+    {CheckBox, SpecialTab, "chkStrokeOrder", {16, 270, 105, 22}, QT_TRANSLATE_NOOP("WindowLayout", "筆順"),
+        QT_TRANSLATE_NOOP("WindowLayout", "お手本の字を筆順の数字つきで描きます (読めるのは一行 8 マスまで)")},
+    {CheckBox, SpecialTab, "chkReadings", {136, 226, 105, 22}, QT_TRANSLATE_NOOP("WindowLayout", "読み仮名"),
+        QT_TRANSLATE_NOOP("WindowLayout", "漢字の読みをふりがな枠に入れます (ふりがな枠をつけます)")},
+    {CheckBox, SpecialTab, "chkAnswers", {136, 248, 105, 22}, QT_TRANSLATE_NOOP("WindowLayout", "解答つき"),
+        QT_TRANSLATE_NOOP("WindowLayout", "テストのあとに、答えを赤で入れたページをつけます")},
     {GradeBox, SpecialTab, "cbGrade", {8, 300, 65, 25}, {}},
-    {Button, SpecialTab, "btnGradeKanji", {80, 300, 89, 25}, u"学年別漢字",
-        u"選んだ学年の漢字を一字一行でﾃﾞｰﾀにします (KANJIDIC2, CC BY-SA 3.0)"},
+    {Button, SpecialTab, "btnGradeKanji", {80, 300, 89, 25}, QT_TRANSLATE_NOOP("WindowLayout", "学年別漢字"),
+        QT_TRANSLATE_NOOP("WindowLayout", "選んだ学年の漢字を一字一行でﾃﾞｰﾀにします (KANJIDIC2, CC BY-SA 3.0)")},
 
-    {Page, DrillTab, "", {}, u"ドリル"},
-    {Radio, DrillTab, "rgSheetKind", {8, 8, 233, 41}, u"シート",
-        u"漢字ドリル: 一字一段で、お手本、読み、画数、筆順、例の語、練習のマス", sheetKinds, 2},
-    {Radio, DrillTab, "rgDrillCharacters", {8, 56, 233, 87}, u"ドリルの字",
-        u"ドリルにする字: ﾃﾞｰﾀの漢字とかな、学年別漢字 (KANJIDIC2)、五十音のかな",
+    {Page, DrillTab, "", {}, QT_TRANSLATE_NOOP("WindowLayout", "ドリル")},
+    {Radio, DrillTab, "rgSheetKind", {8, 8, 233, 41}, QT_TRANSLATE_NOOP("WindowLayout", "シート"),
+        QT_TRANSLATE_NOOP("WindowLayout", "漢字ドリル: 一字一段で、お手本、読み、画数、筆順、例の語、練習のマス"), sheetKinds, 2},
+    {Radio, DrillTab, "rgDrillCharacters", {8, 56, 233, 87}, QT_TRANSLATE_NOOP("WindowLayout", "ドリルの字"),
+        QT_TRANSLATE_NOOP("WindowLayout", "ドリルにする字: ﾃﾞｰﾀの漢字とかな、学年別漢字 (KANJIDIC2)、五十音のかな"),
         drillCharacters, 3},
-    {Radio, DrillTab, "rgDrillReadings", {8, 150, 233, 41}, u"ドリルの読み",
-        u"小学校で習う読み、または中学校以降の読み (常用漢字表) もかっこに入れて",
+    {Radio, DrillTab, "rgDrillReadings", {8, 150, 233, 41}, QT_TRANSLATE_NOOP("WindowLayout", "ドリルの読み"),
+        QT_TRANSLATE_NOOP("WindowLayout", "小学校で習う読み、または中学校以降の読み (常用漢字表) もかっこに入れて"),
         drillReadings, 2},
-    {CheckBox, DrillTab, "chkMeanings", {16, 198, 217, 22}, u"英語の意味 (KANJIDIC2)",
-        u"漢字の英語の意味を二つ、例の語の下に入れます"},
-    {Radio, DrillTab, "rgReadingTest", {8, 228, 233, 41}, u"テスト",
-        u"書き取り: 漢字のマスを空けて読みを残す。読み: 漢字を残して読みを空ける (ドリルでは例の語)",
+    {CheckBox, DrillTab, "chkMeanings", {16, 198, 217, 22}, QT_TRANSLATE_NOOP("WindowLayout", "英語の意味 (KANJIDIC2)"),
+        QT_TRANSLATE_NOOP("WindowLayout", "漢字の英語の意味を二つ、例の語の下に入れます")},
+    {Radio, DrillTab, "rgReadingTest", {8, 228, 233, 41}, QT_TRANSLATE_NOOP("WindowLayout", "テスト"),
+        QT_TRANSLATE_NOOP("WindowLayout", "書き取り: 漢字のマスを空けて読みを残す。読み: 漢字を残して読みを空ける (ドリルでは例の語)"),
         tests, 3},
-    {Label, DrillTab, "", {16, 282, 0, 0}, u"答えの色"},
+    {Label, DrillTab, "", {16, 282, 0, 0}, QT_TRANSLATE_NOOP("WindowLayout", "答えの色")},
     {Swatch, DrillTab, "shpAnswer", {100, 276, 60, 25}, {},
-        u"テストの解答のページで答えを描く色 (初期設定は赤)"},
+        QT_TRANSLATE_NOOP("WindowLayout", "テストの解答のページで答えを描く色 (初期設定は赤)")},
     {Label, DrillTab, "", {16, 310, 0, 0},
-        u"筆順: KanjiVG、例の語: EDICT\n(どちらも CC BY-SA 3.0)",
-        u"筆順: KanjiVG (Ulrich Apel ほか, CC BY-SA 3.0)\n"
-        u"例の語: EDICT、意味と学年: KANJIDIC2 (EDRDG, CC BY-SA 3.0)\n"
-        u"読み: 常用漢字表 (平成22年内閣告示第2号)、\n"
-        u"音訓の小・中・高等学校段階別割り振り表 (文部科学省, 平成29年3月)"},
+        QT_TRANSLATE_NOOP("WindowLayout", "筆順: KanjiVG、例の語: EDICT\n(どちらも CC BY-SA 3.0)"),
+        QT_TRANSLATE_NOOP("WindowLayout", "筆順: KanjiVG (Ulrich Apel ほか, CC BY-SA 3.0)\n"
+        "例の語: EDICT、意味と学年: KANJIDIC2 (EDRDG, CC BY-SA 3.0)\n"
+        "読み: 常用漢字表 (平成22年内閣告示第2号)、\n"
+        "音訓の小・中・高等学校段階別割り振り表 (文部科学省, 平成29年3月)")},
 
-    {Button, Client, "btnPrePage", {16, 440, 41, 25}, u"前頁"},
-    {Button, Client, "btnNextPage", {64, 440, 41, 25}, u"次頁"},
+    {Button, Client, "btnPrePage", {16, 440, 41, 25}, QT_TRANSLATE_NOOP("WindowLayout", "前頁")},
+    {Button, Client, "btnNextPage", {64, 440, 41, 25}, QT_TRANSLATE_NOOP("WindowLayout", "次頁")},
     // Where the preview is, and a page to go to: a number and Enter, or the arrow keys.
     {PageBox, Client, "spnPage", {112, 440, 81, 25}, {},
-        u"頁の番号を入れて Enter で、その頁に移ります"},
-    {Button, Client, "BtnPreview", {200, 440, 77, 25}, u"ﾌﾟﾚﾋﾞｭｰ"},
-    {PrintButton, Client, "btnPrint", {288, 440, 77, 25}, u"全印刷"},
-    {PrintButton, Client, "btnPartPrint", {376, 440, 77, 25}, u"頁印刷"},
-    {Button, Client, "btnPdfSave", {472, 440, 77, 25}, u"PDF保存"},
-    {Button, Client, "BitBtn2", {648, 440, 77, 25}, u"終了(&C)"},
+        QT_TRANSLATE_NOOP("WindowLayout", "頁の番号を入れて Enter で、その頁に移ります")},
+    {Button, Client, "BtnPreview", {200, 440, 77, 25}, QT_TRANSLATE_NOOP("WindowLayout", "ﾌﾟﾚﾋﾞｭｰ")},
+    {PrintButton, Client, "btnPrint", {288, 440, 77, 25}, QT_TRANSLATE_NOOP("WindowLayout", "全印刷")},
+    {PrintButton, Client, "btnPartPrint", {376, 440, 77, 25}, QT_TRANSLATE_NOOP("WindowLayout", "頁印刷")},
+    {Button, Client, "btnPdfSave", {472, 440, 77, 25}, QT_TRANSLATE_NOOP("WindowLayout", "PDF保存")},
+    {Button, Client, "BitBtn2", {648, 440, 77, 25}, QT_TRANSLATE_NOOP("WindowLayout", "終了(&C)")},
 });
 // clang-format on
 
@@ -242,10 +243,12 @@ QIcon printerGlyph()
 
 QWidget *button(const Control &control, QWidget *parent)
 {
-    const QString caption = control.caption.toString();
+    const QString caption = WindowLayout::tr(control.caption);
     auto *button = new QPushButton(caption, parent);
+    // The printer glyph takes its share of the width beside the caption.
+    const int glyph = control.kind == Kind::PrintButton ? button->iconSize().width() + 4 : 0;
     button->setFont(WindowLayout::fitted(button->font(), QString(caption).remove(u'&'),
-                                         control.place.width() - 6));
+                                         control.place.width() - 6 - glyph));
     if (control.kind == Kind::PrintButton) {
         button->setIcon(printerGlyph());
     }
@@ -255,7 +258,7 @@ QWidget *button(const Control &control, QWidget *parent)
 QWidget *radioGroup(const Control &control, QWidget *parent)
 {
     auto *group =
-        new RadioGroup(control.caption.toString(), control.items(), control.columns, parent);
+        new RadioGroup(WindowLayout::tr(control.caption), control.items(), control.columns, parent);
     group->setItemIndex(0);
     if (control.kind == Kind::NarrowRadio) {
         for (int i = 0; i < group->itemCount(); ++i) {
@@ -288,7 +291,7 @@ QWidget *pageBox(QWidget *parent)
 
 QWidget *title(const Control &control, QWidget *parent)
 {
-    auto *title = new QLabel(control.caption.toString(), parent);
+    auto *title = new QLabel(WindowLayout::tr(control.caption), parent);
     title->setWordWrap(true);
     title->setStyleSheet(u"color: purple; font-size: 22px; font-weight: bold;"_s);
     return title;
@@ -305,7 +308,7 @@ QWidget *statusLine(QWidget *parent)
 
 QWidget *previewCaption(const Control &control, QWidget *parent)
 {
-    auto *label = new QLabel(control.caption.toString(), parent);
+    auto *label = new QLabel(WindowLayout::tr(control.caption), parent);
     QFont font(u"ＭＳ 明朝"_s);
     font.setPixelSize(13);
     label->setFont(font);
@@ -318,7 +321,8 @@ QWidget *gradeBox(QWidget *parent)
 {
     auto *box = new QComboBox(parent);
     for (int grade = SchoolKanji::FirstGrade; grade <= SchoolKanji::LastGrade; ++grade) {
-        box->addItem(u"%1年"_s.arg(grade));
+        box->addItem(
+            WindowLayout::tr("%1年", "a grade in the narrow box beside 学年別漢字").arg(grade));
     }
     return box;
 }
@@ -341,7 +345,7 @@ QWidget *make(const Control &control, QWidget *parent)
         return statusLine(parent);
     case Kind::LineEdit:
     case Kind::NumberBox:
-        return new QLineEdit(control.caption.toString(), parent);
+        return new QLineEdit(WindowLayout::tr(control.caption), parent);
     case Kind::PreviewCaption:
         return previewCaption(control, parent);
     case Kind::Preview:
@@ -365,9 +369,9 @@ QWidget *make(const Control &control, QWidget *parent)
     case Kind::NarrowRadio:
         return radioGroup(control, parent);
     case Kind::CheckBox:
-        return new QCheckBox(control.caption.toString(), parent);
+        return new QCheckBox(WindowLayout::tr(control.caption), parent);
     case Kind::Label:
-        return new QLabel(control.caption.toString(), parent);
+        return new QLabel(WindowLayout::tr(control.caption), parent);
     case Kind::Swatch:
         return new ColorSwatch(Color(), parent);
     case Kind::GradeBox:
@@ -409,13 +413,13 @@ void WindowLayout::build(QMainWindow &window)
         if (control.kind == Kind::Page) {
             // Made in the client, so that it has the window's font from the start.
             QWidget *page = make(control, client);
-            tabs->addTab(page, control.caption.toString());
+            tabs->addTab(page, tr(control.caption));
             areas[size_t(control.area)] = page;
             continue;
         }
         QWidget *widget = make(control, areas[size_t(control.area)]);
         widget->setObjectName(QLatin1StringView(control.name));
-        widget->setToolTip(control.tip.toString());
+        widget->setToolTip(tr(control.tip));
         if (control.place.isEmpty()) {
             widget->move(control.place.topLeft());
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QSize>
 #include <QString>
@@ -10,6 +11,8 @@ class QMainWindow;
 /// and texts, one row each in tab order. The handlers and the option panel find
 /// the controls by their object names.
 class WindowLayout {
+    Q_DECLARE_TR_FUNCTIONS(WindowLayout)
+
 public:
     /// The window is exactly its client: the layout is fixed.
     static constexpr QSize ClientSize{738, 474};
