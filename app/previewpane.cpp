@@ -53,7 +53,7 @@ void PreviewPane::show(Worksheet &sheet, qint32 page)
 void PreviewPane::showPosition()
 {
     const qint32 shown = m_page + 1;
-    const QString total = u" / %1 頁"_s.arg(m_pageCount);
+    const QString total = tr(" / %1 頁").arg(m_pageCount);
     const QSignalBlocker blocker(m_pageBox);
     // A text cut short since the preview still shows where the page is.
     m_pageBox->setRange(1, qMax(m_pageCount, shown));

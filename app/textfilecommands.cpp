@@ -5,6 +5,8 @@
 #include "outputfile.h"
 #include "textfile.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -18,7 +20,8 @@ QString formName(const TextDocument &document)
     if (document.encoding() != TextEncoding::Utf8) {
         return u"Shift_JIS"_s;
     }
-    return document.hasBom() ? u"UTF-8 (BOM 付き)"_s : u"UTF-8"_s;
+    return document.hasBom() ? QCoreApplication::translate("TextFileCommands", "UTF-8 (BOM 付き)")
+                             : u"UTF-8"_s;
 }
 
 } // namespace
@@ -27,10 +30,12 @@ QString TextFileCommands::open(MemoLines &memo, const QString &path, TextEncodin
 {
     const QByteArray bytes = TextFile::read(path);
     if (bytes.size() > MemoLimitBytes) {
-        throw HekiraError(u"文字列の大きさがメモの制限を越えました"_s);
+        throw HekiraError(QCoreApplication::translate("TextFileCommands",
+                                                      "文字列の大きさがメモの制限を越えました"));
     }
     memo.setDocument(TextDocument::fromBytes(bytes, encoding));
-    return u"\"%1\" を %2 で読みました。"_s.arg(path, formName(memo.document()));
+    return QCoreApplication::translate("TextFileCommands", "\"%1\" を %2 で読みました。")
+        .arg(path, formName(memo.document()));
 }
 
 QString TextFileCommands::save(MemoLines &memo, const Dialogs::TextSaveTarget &target)
@@ -44,7 +49,10 @@ QString TextFileCommands::save(MemoLines &memo, const Dialogs::TextSaveTarget &t
     file.open();
     file.write(memo.document().toBytes());
     file.commit();
-    return fits ? u"\"%1\" に %2 で保存しました。"_s.arg(target.path, formName(memo.document()))
-                : u"Shift_JIS で表せない文字があるため、\"%1\" に UTF-8 で保存しました。"_s.arg(
-                      target.path);
+    return fits ? QCoreApplication::translate("TextFileCommands", "\"%1\" に %2 で保存しました。")
+                      .arg(target.path, formName(memo.document()))
+                : QCoreApplication::translate(
+                      "TextFileCommands",
+                      "Shift_JIS で表せない文字があるため、\"%1\" に UTF-8 で保存しました。")
+                      .arg(target.path);
 }

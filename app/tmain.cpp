@@ -381,9 +381,9 @@ void TMain::fillGradeKanji()
     guarded([this] {
         const int grade = control<QComboBox>("cbGrade")->currentIndex() + SchoolKanji::FirstGrade;
         m_memoLines->setDocument(GradeKanji::document(grade));
-        showStatus(
-            u"%1年の漢字 %2 字を入れました (KANJIDIC2, EDRDG, CC BY-SA 3.0)。"_s.arg(grade).arg(
-                GradeKanji::kanji(grade).size()));
+        showStatus(tr("%1年の漢字 %2 字を入れました (KANJIDIC2, EDRDG, CC BY-SA 3.0)。")
+                       .arg(grade)
+                       .arg(GradeKanji::kanji(grade).size()));
     });
 }
 
