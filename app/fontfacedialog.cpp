@@ -30,7 +30,7 @@ QFont fontOf(const QString &face, int pixels)
 FontFaceDialog::FontFaceDialog(const QString &current, QWidget *parent)
     : QDialog(parent), m_faces(new QListWidget(this)), m_sample(new QLabel(this))
 {
-    setWindowTitle(u"ﾌｫﾝﾄの設定"_s);
+    setWindowTitle(tr("ﾌｫﾝﾄの設定"));
     m_faces->setObjectName(u"lstFace"_s);
     for (const QString &face : FontFaces::choices()) {
         auto *item = new QListWidgetItem(face, m_faces);
@@ -46,10 +46,10 @@ FontFaceDialog::FontFaceDialog(const QString &current, QWidget *parent)
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
     m_ok->setText(u"OK"_s);
-    buttons->button(QDialogButtonBox::Cancel)->setText(u"キャンセル"_s);
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
 
     auto *layout = new QVBoxLayout(this);
-    auto *caption = new QLabel(u"書体(&F):"_s, this);
+    auto *caption = new QLabel(tr("書体(&F):"), this);
     caption->setBuddy(m_faces);
     layout->addWidget(caption);
     layout->addWidget(m_faces);

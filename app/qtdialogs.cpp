@@ -12,9 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString TextFilter = u"ﾃｷｽﾄ形式(*.txt)"_s;
-const QString Utf8TextFilter = u"ﾃｷｽﾄ形式 UTF-8(*.txt)"_s;
-const QString AllFilesFilter = u"すべてのﾌｧｲﾙ(*.*)"_s;
+// Translated where they are shown.
+constexpr const char *TextFilter = QT_TRANSLATE_NOOP("QtDialogs", "ﾃｷｽﾄ形式(*.txt)");
+constexpr const char *Utf8TextFilter = QT_TRANSLATE_NOOP("QtDialogs", "ﾃｷｽﾄ形式 UTF-8(*.txt)");
+constexpr const char *AllFilesFilter = QT_TRANSLATE_NOOP("QtDialogs", "すべてのﾌｧｲﾙ(*.*)");
 
 // The chosen file and the filter it was chosen under; no file when cancelled. A
 // name typed without an extension gets `suffix` when saving; a file to open is
@@ -45,19 +46,22 @@ QtDialogs::QtDialogs(QPrinter &printer) : m_printer(printer)
 
 QString QtDialogs::openTextFileName(QWidget *parent)
 {
-    return fileName(parent, QFileDialog::AcceptOpen, {TextFilter, AllFilesFilter}, QString()).first;
+    return fileName(parent, QFileDialog::AcceptOpen, {tr(TextFilter), tr(AllFilesFilter)},
+                    QString())
+        .first;
 }
 
 Dialogs::TextSaveTarget QtDialogs::saveTextFile(QWidget *parent)
 {
-    const auto [path, filter] = fileName(parent, QFileDialog::AcceptSave,
-                                         {TextFilter, AllFilesFilter, Utf8TextFilter}, u"txt"_s);
-    return {path, filter == Utf8TextFilter};
+    const auto [path, filter] =
+        fileName(parent, QFileDialog::AcceptSave,
+                 {tr(TextFilter), tr(AllFilesFilter), tr(Utf8TextFilter)}, u"txt"_s);
+    return {path, filter == tr(Utf8TextFilter)};
 }
 
 QString QtDialogs::savePdfFileName(QWidget *parent)
 {
-    return fileName(parent, QFileDialog::AcceptSave, {u"PDF形式(*.pdf)"_s, AllFilesFilter},
+    return fileName(parent, QFileDialog::AcceptSave, {tr("PDF形式(*.pdf)"), tr(AllFilesFilter)},
                     u"pdf"_s)
         .first;
 }

@@ -3,11 +3,14 @@
 #include "dialogs.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 class QPrinter;
 
 /// The dialogs as the desktop shows them.
 class QtDialogs : public Dialogs {
+    Q_DECLARE_TR_FUNCTIONS(QtDialogs)
+
 public:
     /// The dialogs set up the printer the program prints on.
     explicit QtDialogs(QPrinter &printer);

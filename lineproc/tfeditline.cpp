@@ -47,7 +47,7 @@ TFEditLine::TFEditLine(MemoLines &exMoji, QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_exMoji(exMoji)
 {
-    setWindowTitle(u"データの加工"_s);
+    setWindowTitle(tr("データの加工"));
     setModal(false);
     setFixedSize(ClientSize);
     QFont font(u"ＭＳ Ｐゴシック"_s);
@@ -55,9 +55,9 @@ TFEditLine::TFEditLine(MemoLines &exMoji, QWidget *parent)
     setFont(font);
 
     // Created in tab order.
-    m_editOption = new RadioGroup(u"編集"_s,
-                                  {u"全行複製"_s, u"空白行挿入"_s, u"ひらがな→カタカナ変換"_s,
-                                   u"カタカナ→ひらがな変換"_s, u"文字数の変更"_s},
+    m_editOption = new RadioGroup(tr("編集"),
+                                  {tr("全行複製"), tr("空白行挿入"), tr("ひらがな→カタカナ変換"),
+                                   tr("カタカナ→ひらがな変換"), tr("文字数の変更")},
                                   1, this);
     m_editOption->setObjectName(u"rgEditOption"_s);
     m_editOption->setGeometry(EditOptionRect);
@@ -80,15 +80,15 @@ TFEditLine::TFEditLine(MemoLines &exMoji, QWidget *parent)
     m_ok->setGeometry(OkRect);
     m_ok->setDefault(true);
 
-    m_cancel = new QPushButton(u"キャンセル"_s, this);
+    m_cancel = new QPushButton(tr("キャンセル"), this);
     m_cancel->setObjectName(u"BitBtn2"_s);
     m_cancel->setGeometry(CancelRect);
 
-    m_mojiNum = new RadioGroup(u"文字数指定"_s, cellCountTexts(), 4, this);
+    m_mojiNum = new RadioGroup(tr("文字数指定"), cellCountTexts(), 4, this);
     m_mojiNum->setObjectName(u"rgMojiNum"_s);
     m_mojiNum->setGeometry(MojiNumRect);
 
-    auto *label1 = new QLabel(u"行数指定"_s, this);
+    auto *label1 = new QLabel(tr("行数指定"), this);
     label1->setObjectName(u"Label1"_s);
     label1->move(Label1Position);
     label1->adjustSize();
