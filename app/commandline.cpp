@@ -12,6 +12,7 @@
 #include "storedsettings.h"
 #include "usageerror.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -43,7 +44,9 @@ qint64 integerIn(const QString &option, const QString &value, qint64 low, qint64
     bool ok = false;
     const qint64 number = value.toLongLong(&ok);
     if (!ok || number < low || number > high) {
-        badValue(option, value, u"%1 から %2 までの整数"_s.arg(low).arg(high));
+        badValue(
+            option, value,
+            QCoreApplication::translate("CommandLine", "%1 から %2 までの整数").arg(low).arg(high));
     }
     return number;
 }
@@ -56,7 +59,8 @@ QString printNumberText(const QString &value)
         PrintNumber::parse(value);
     } catch (const HekiraError &) {
         badValue(u"--number"_s, value,
-                 u"%1 から %2 までの整数 (前に空白を置いてもよい)"_s
+                 QCoreApplication::translate("CommandLine",
+                                             "%1 から %2 までの整数 (前に空白を置いてもよい)")
                      .arg(std::numeric_limits<qint32>::min())
                      .arg(std::numeric_limits<qint32>::max()));
     }
@@ -68,7 +72,8 @@ Color color(const QString &option, const QString &value)
     bool ok = value.size() == 7 && value.startsWith(u'#');
     const uint rgb = ok ? value.mid(1).toUInt(&ok, 16) : 0;
     if (!ok) {
-        badValue(option, value, u"#RRGGBB (例: #c0c0c0)"_s);
+        badValue(option, value,
+                 QCoreApplication::translate("CommandLine", "#RRGGBB (例: #c0c0c0)"));
     }
     return fromRgb(rgb);
 }
@@ -81,7 +86,9 @@ QSize size(const QString &value)
     const int width = parts.size() == 2 ? parts[0].toInt(&okWidth) : 0;
     const int height = parts.size() == 2 ? parts[1].toInt(&okHeight) : 0;
     if (!okWidth || !okHeight || width < 1 || height < 1 || width > 20000 || height > 20000) {
-        badValue(u"--size"_s, value, u"幅x高さ (1 から 20000 までのピクセル数、例: 320x441)"_s);
+        badValue(u"--size"_s, value,
+                 QCoreApplication::translate(
+                     "CommandLine", "幅x高さ (1 から 20000 までのピクセル数、例: 320x441)"));
     }
     return QSize(width, height);
 }
@@ -156,8 +163,10 @@ LineOperations::Edit lineEdit(const QString &value)
         }
     }
     badValue(u"--edit"_s, value,
-             u"repeat=N, blank=N (N は 1 から %1), katakana, hiragana, wrap=N (N は %2)"_s.arg(
-                 QString::number(MaxEditCount), cellCountTexts().join(u", ")));
+             QCoreApplication::translate(
+                 "CommandLine",
+                 "repeat=N, blank=N (N は 1 から %1), katakana, hiragana, wrap=N (N は %2)")
+                 .arg(QString::number(MaxEditCount), cellCountTexts().join(u", ")));
 }
 
 struct Option {
@@ -261,8 +270,9 @@ Flag findFlag(const QString &name)
         }
         valid << option.flag;
     }
-    throw UsageError(
-        u"不明なオプション \"%1\" です。使えるオプション: %2"_s.arg(name, valid.join(u", ")));
+    throw UsageError(QCoreApplication::translate(
+                         "CommandLine", "不明なオプション \"%1\" です。使えるオプション: %2")
+                         .arg(name, valid.join(u", ")));
 }
 
 } // namespace
@@ -281,7 +291,10 @@ ExportRequest CommandLine::parse(const QStringList &arguments, const SettingsSto
         const QString &argument = arguments[i];
         if (!argument.startsWith(u"--"_s)) {
             if (!request.textFile.isEmpty()) {
-                throw UsageError(u"テキストファイルは一つだけ指定できます: \"%1\""_s.arg(argument));
+                throw UsageError(
+                    QCoreApplication::translate("CommandLine",
+                                                "テキストファイルは一つだけ指定できます: \"%1\"")
+                        .arg(argument));
             }
             request.textFile = argument;
             continue;
@@ -294,11 +307,14 @@ ExportRequest CommandLine::parse(const QStringList &arguments, const SettingsSto
         } else if (flag.takesValue && i + 1 < arguments.size()) {
             value = arguments[++i];
         } else if (flag.takesValue) {
-            throw UsageError(u"%1 には値が必要です。--help を参照してください。"_s.arg(flag.name));
+            throw UsageError(QCoreApplication::translate(
+                                 "CommandLine", "%1 には値が必要です。--help を参照してください。")
+                                 .arg(flag.name));
         } else if (equals >= 0 && flag.optionalValue()) {
             value = argument.mid(equals + 1);
         } else if (equals >= 0) {
-            throw UsageError(u"%1 は値をとりません。"_s.arg(flag.name));
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "%1 は値をとりません。").arg(flag.name));
         }
         fontGiven = fontGiven || flag.name == "--font"_L1;
         request.sheetOptions =
@@ -306,12 +322,16 @@ ExportRequest CommandLine::parse(const QStringList &arguments, const SettingsSto
         flag.apply(request, value);
     }
     if (request.grade != 0 && !request.textFile.isEmpty()) {
-        throw UsageError(u"--grade では行を学年別漢字から作るので、テキストファイル \"%1\" "
-                         u"は指定できません。"_s.arg(request.textFile));
+        throw UsageError(QCoreApplication::translate(
+                             "CommandLine",
+                             "--grade では行を学年別漢字から作るので、テキストファイル \"%1\" "
+                             "は指定できません。")
+                             .arg(request.textFile));
     }
     if (request.kana && (request.grade != 0 || !request.textFile.isEmpty())) {
-        throw UsageError(u"--kana では行を五十音のかなから作るので、--grade やテキストファイル"
-                         u"は指定できません。"_s);
+        throw UsageError(QCoreApplication::translate(
+            "CommandLine", "--kana では行を五十音のかなから作るので、--grade やテキストファイル"
+                           "は指定できません。"));
     }
     request.settings = settleOptions(request.settings, start).settings;
     // The face follows the direction as the window's toggle keeps it: the toggle runs
@@ -333,7 +353,8 @@ QString CommandLine::usage()
     for (const SheetOption &option : SheetOption::all()) {
         sheetOptions += option.help();
     }
-    return uR"(使い方: hekira [オプション] [テキストファイル|-]
+    return QCoreApplication::translate("CommandLine",
+                                       R"(使い方: hekira [オプション] [テキストファイル|-]
 
 テキストの各行を一行のマス目にして、書き取り練習用のワークシートを作ります。
 出力オプションを指定すると、ウィンドウを開かずにファイルへ書き出します。
@@ -405,6 +426,7 @@ https://www.edrdg.org/edrdg/licence.html
 EDICT (EDRDG, CC BY-SA 3.0)、意味は KANJIDIC2、読みは「常用漢字表 (平成22年内閣告示
 第2号)」と「音訓の小・中・高等学校段階別割り振り表 (文部科学省, 平成29年3月)」に
 よります。名前などの Shift_JIS にない字は IPAmj明朝 (IPA フォントライセンス) で描きます。
-)"_s.arg(cellCountTexts().join(u", "), sheetOptions, SheetSettings::DefaultQuestionMes,
-         SheetSettings::DefaultUseFont, SheetSettings::DefaultUseFont.sliced(1));
+)")
+        .arg(cellCountTexts().join(u", "), sheetOptions, SheetSettings::DefaultQuestionMes,
+             SheetSettings::DefaultUseFont, SheetSettings::DefaultUseFont.sliced(1));
 }

@@ -62,7 +62,8 @@ int exportSheets(const ExportRequest &request)
         document.setLines(lines);
     }
     if (const QString note = StrokeOrderNote(request.settings); !note.isEmpty()) {
-        QTextStream(stderr) << u"hekira: 注意: "_s << note << Qt::endl;
+        QTextStream(stderr) << "hekira: " << QCoreApplication::translate("main", "注意: ") << note
+                            << Qt::endl;
     }
     RandomGenerator random(request.seed.value_or(RandomGenerator::clockSeed()));
     FontFaces faces;
@@ -139,8 +140,14 @@ QStringList argumentList(int argc, char **argv)
     return arguments;
 }
 
-int run(int argc, char **argv, const ExportRequest &request)
+int run(int argc, char **argv)
 {
+    // The command line is read, and help and mistakes answered, in the user's language
+    // before Qt's display is needed; this application gives way to the one that draws.
+    std::optional<QCoreApplication> reader(std::in_place, argc, argv);
+    QtTranslations::install(*reader);
+    const SettingsStore stored(SettingsStore::defaultPath());
+    const ExportRequest request = CommandLine::parse(argumentList(argc, argv), stored);
     if (request.help) {
         QTextStream(stdout) << CommandLine::usage();
         return 0;
@@ -158,21 +165,25 @@ int run(int argc, char **argv, const ExportRequest &request)
             runtime.emplace();
             qputenv("XDG_RUNTIME_DIR", runtime->path().toLocal8Bit());
         }
+        reader.reset();
         QApplication application(argc, argv);
+        QtTranslations::install(application);
         return request.listFonts ? listFonts() : exportSheets(request);
     }
     if (request.sheetOptions) {
-        throw UsageError(
-            u"シートの設定は出力 (--png, --pdf, --trace, --preview-png, --text-out) "
-            u"と共に指定してください。ウィンドウにはテキストファイルだけを渡せます。"_s);
+        throw UsageError(QCoreApplication::translate(
+            "main", "シートの設定は出力 (--png, --pdf, --trace, --preview-png, --text-out) "
+                    "と共に指定してください。ウィンドウにはテキストファイルだけを渡せます。"));
     }
     const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") ||
                          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
                          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (!display) {
-        throw HekiraError(u"画面がないのでウィンドウを開けません。--png や --pdf などの出力を"
-                          u"指定すると、ウィンドウなしでシートを書き出せます (--help を参照)。"_s);
+        throw HekiraError(QCoreApplication::translate(
+            "main", "画面がないのでウィンドウを開けません。--png や --pdf などの出力を"
+                    "指定すると、ウィンドウなしでシートを書き出せます (--help を参照)。"));
     }
+    reader.reset();
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Hekira"_s);
     QtTranslations::install(application);
@@ -185,12 +196,9 @@ int run(int argc, char **argv, const ExportRequest &request)
 
 int main(int argc, char **argv)
 {
-    // The command line is read before Qt starts, so that help and mistakes are
-    // answered without a display.
     QTextStream err(stderr);
     try {
-        const SettingsStore stored(SettingsStore::defaultPath());
-        return run(argc, argv, CommandLine::parse(argumentList(argc, argv), stored));
+        return run(argc, argv);
     } catch (const UsageError &error) {
         err << "hekira: " << error.message() << Qt::endl;
         return 2;

@@ -2,6 +2,7 @@
 
 #include "hekiraerror.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 /// A command line the program cannot take: shown with exit code 2.
@@ -13,7 +14,8 @@ public:
     static UsageError badValue(const QString &option, const QString &value, const QString &valid)
     {
         return UsageError(
-            QStringLiteral("%1 の値 \"%2\" は使えません。使える値: %3").arg(option, value, valid));
+            QCoreApplication::translate("UsageError", "%1 の値 \"%2\" は使えません。使える値: %3")
+                .arg(option, value, valid));
     }
     /// The index of a value among the names an option takes; the error naming them
     /// for any other.
