@@ -3,6 +3,7 @@
 #include "characters.h"
 #include "hekiraerror.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <string>
 
@@ -22,7 +23,8 @@ qint32 PrintNumber::parse(const QString &text)
     const char *end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(begin, end, number);
     if (begin == end || error != std::errc() || stop != end) {
-        throw HekiraError(QStringLiteral("'%1' は整数ではありません").arg(text));
+        throw HekiraError(
+            QCoreApplication::translate("PrintNumber", "'%1' は整数ではありません").arg(text));
     }
     return number;
 }

@@ -2,6 +2,8 @@
 
 #include "gridgeometry.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QString StrokeOrderNote(const SheetSettings &settings)
@@ -14,7 +16,9 @@ QString StrokeOrderNote(const SheetSettings &settings)
     if (cells <= MaxStrokeOrderCells) {
         return {};
     }
-    return u"一行 %1 マスでは筆順の数字が小さくて読めません。A4 で読めるのは一行 %2 マスまでです。"_s
+    return QCoreApplication::translate("StrokeOrderNote",
+                                       "一行 %1 マスでは筆順の数字が小さくて読めません。A4 "
+                                       "で読めるのは一行 %2 マスまでです。")
         .arg(cells)
         .arg(MaxStrokeOrderCells);
 }

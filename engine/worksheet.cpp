@@ -11,6 +11,7 @@
 #include "readingsource.h"
 #include "rubymarks.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace {
@@ -64,7 +65,8 @@ QList<DrillEntry> drillEntries(const SheetSettings &settings, const QList<CellLi
         return {};
     }
     if (!source) {
-        throw HekiraError(u"漢字ドリルを作れません: 筆順のデータがありません。"_s);
+        throw HekiraError(QCoreApplication::translate(
+            "Worksheet", "漢字ドリルを作れません: 筆順のデータがありません。"));
     }
     QList<DrillEntry> entries;
     QSet<QStringView> seen;

@@ -3,6 +3,7 @@
 #include "hekiraerror.h"
 #include "kana.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <string_view>
 
@@ -31,10 +32,11 @@ TextDocument oneCharacterALine(const QString &characters)
 QStringView GradeKanji::kanji(int grade)
 {
     if (grade < SchoolKanji::FirstGrade || grade > SchoolKanji::LastGrade) {
-        throw HekiraError(QStringLiteral("学年は %1 から %2 までです: %3")
-                              .arg(SchoolKanji::FirstGrade)
-                              .arg(SchoolKanji::LastGrade)
-                              .arg(grade));
+        throw HekiraError(
+            QCoreApplication::translate("GradeKanji", "学年は %1 から %2 までです: %3")
+                .arg(SchoolKanji::FirstGrade)
+                .arg(SchoolKanji::LastGrade)
+                .arg(grade));
     }
     const std::u16string_view list = GradeLists[grade - 1];
     return QStringView(list.data(), qsizetype(list.size()));

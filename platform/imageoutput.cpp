@@ -3,6 +3,8 @@
 #include "hekiraerror.h"
 #include "rastersurface.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 ImageOutput::ImageOutput(QSize size, FontFaces &faces) : m_size(size), m_faces(faces)
@@ -21,7 +23,8 @@ void ImageOutput::begin()
 DrawingSurface &ImageOutput::nextPage()
 {
     if (!m_surface || m_pageGiven) {
-        throw HekiraError(u"画像には一ページしか描けません。"_s);
+        throw HekiraError(
+            QCoreApplication::translate("ImageOutput", "画像には一ページしか描けません。"));
     }
     m_pageGiven = true;
     return *m_surface;
@@ -30,7 +33,7 @@ DrawingSurface &ImageOutput::nextPage()
 void ImageOutput::finish()
 {
     if (!m_surface) {
-        throw HekiraError(u"画像が開かれていません。"_s);
+        throw HekiraError(QCoreApplication::translate("ImageOutput", "画像が開かれていません。"));
     }
     m_image = m_surface->image();
     m_surface.reset();

@@ -2,6 +2,7 @@
 
 #include "hekiraerror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -27,9 +28,11 @@ public:
             if (written != m_pending.size()) {
                 m_error = m_target.errorString();
                 if (m_target.error() == QFileDevice::NoError) {
-                    m_error = u"%1 バイトのうち %2 バイトしか書き込めませんでした。"_s
-                                  .arg(m_pending.size())
-                                  .arg(qMax<qint64>(written, 0));
+                    m_error =
+                        QCoreApplication::translate(
+                            "OutputFile", "%1 バイトのうち %2 バイトしか書き込めませんでした。")
+                            .arg(m_pending.size())
+                            .arg(qMax<qint64>(written, 0));
                 }
             }
             m_pending.clear();
@@ -96,7 +99,7 @@ void OutputFile::open()
 QIODevice &OutputFile::device()
 {
     if (!m_sink) {
-        fail(u"ファイルが開かれていません。"_s);
+        fail(QCoreApplication::translate("OutputFile", "ファイルが開かれていません。"));
     }
     return *m_sink;
 }
@@ -139,6 +142,9 @@ void OutputFile::cancel()
 void OutputFile::fail(const QString &reason)
 {
     const QString why = m_sink && m_sink->failed() ? m_sink->error() : reason;
-    const QString name = m_path == u"-"_s ? u"標準出力"_s : m_path;
-    throw HekiraError(u"ファイル \"%1\" を作成できません。%2"_s.arg(name, why));
+    const QString name =
+        m_path == u"-"_s ? QCoreApplication::translate("OutputFile", "標準出力") : m_path;
+    throw HekiraError(
+        QCoreApplication::translate("OutputFile", "ファイル \"%1\" を作成できません。%2")
+            .arg(name, why));
 }

@@ -5,6 +5,7 @@
 #include "pdfsurface.h"
 #include "pdfwriter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 using namespace Qt::StringLiterals;
@@ -33,7 +34,7 @@ PdfOutput::~PdfOutput()
 void PdfOutput::begin()
 {
     if (m_surface) {
-        throw HekiraError(u"現在印刷中です"_s);
+        throw HekiraError(QCoreApplication::translate("PdfOutput", "現在印刷中です"));
     }
     m_file.open();
     if (!m_faces) {
@@ -55,7 +56,7 @@ QSize PdfOutput::pageSize() const
 DrawingSurface &PdfOutput::nextPage()
 {
     if (!m_surface) {
-        m_file.fail(u"文書が開かれていません。"_s);
+        m_file.fail(QCoreApplication::translate("PdfOutput", "文書が開かれていません。"));
     }
     m_file.check();
     if (m_pageOpen) {
@@ -92,7 +93,7 @@ void PdfOutput::writePage()
 void PdfOutput::finish()
 {
     if (!m_surface) {
-        m_file.fail(u"文書が開かれていません。"_s);
+        m_file.fail(QCoreApplication::translate("PdfOutput", "文書が開かれていません。"));
     }
     if (m_pageOpen || m_pageObjects.empty()) {
         if (!m_pageOpen) {

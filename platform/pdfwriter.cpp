@@ -3,6 +3,7 @@
 #include "hekiraerror.h"
 #include "outputfile.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdio>
 #include <zlib.h>
@@ -37,7 +38,7 @@ void PdfWriter::writeStream(int number, std::string_view entries, QByteArrayView
     if (compress2(reinterpret_cast<Bytef *>(m_compressed.data()), &size,
                   reinterpret_cast<const Bytef *>(data.data()), uLong(data.size()),
                   CompressionLevel) != Z_OK) {
-        m_file.fail(u"PDF のデータを圧縮できません。"_s);
+        m_file.fail(QCoreApplication::translate("PdfWriter", "PDF のデータを圧縮できません。"));
     }
     m_offsets[size_t(number - 1)] = m_written;
     std::string head = std::to_string(number) + " 0 obj\n<<";
@@ -55,7 +56,8 @@ void PdfWriter::finish(int catalog, int info)
         "xref\n0 " + std::to_string(m_offsets.size() + 1) + "\n0000000000 65535 f \n";
     for (const qint64 offset : m_offsets) {
         if (offset < 0) {
-            m_file.fail(u"PDF のオブジェクトが書かれていません。"_s);
+            m_file.fail(
+                QCoreApplication::translate("PdfWriter", "PDF のオブジェクトが書かれていません。"));
         }
         char entry[32];
         std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", static_cast<long long>(offset));

@@ -6,6 +6,7 @@
 #include "rotater90.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 
 using namespace Qt::StringLiterals;
@@ -36,7 +37,8 @@ void PngOutput::begin()
 DrawingSurface &PngOutput::nextPage()
 {
     if (!m_page || m_pageGiven) {
-        throw HekiraError(u"画像には一ページしか描けません。"_s);
+        throw HekiraError(
+            QCoreApplication::translate("PngOutput", "画像には一ページしか描けません。"));
     }
     m_pageGiven = true;
     return *m_page;
@@ -45,7 +47,7 @@ DrawingSurface &PngOutput::nextPage()
 void PngOutput::finish()
 {
     if (!m_page) {
-        throw HekiraError(u"画像が開かれていません。"_s);
+        throw HekiraError(QCoreApplication::translate("PngOutput", "画像が開かれていません。"));
     }
     const bool grey = m_page->colourless() && m_turn == Turn::None;
     QImage image;
@@ -61,7 +63,7 @@ void PngOutput::finish()
     if (m_turn == Turn::Clockwise) {
         QImage turned(image.height(), image.width(), QImage::Format_RGB32);
         if (turned.isNull()) {
-            m_file.fail(u"画像を回すメモリがありません。"_s);
+            m_file.fail(QCoreApplication::translate("PngOutput", "画像を回すメモリがありません。"));
         }
         RotateR90(image, turned);
         image = turned;

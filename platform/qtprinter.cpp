@@ -4,6 +4,7 @@
 #include "hekiraerror.h"
 #include "pagesurface.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPrintEngine>
 #include <QPrinterInfo>
@@ -37,7 +38,8 @@ void QtPrinter::setPortrait()
     if (m_printer.outputFileName().isEmpty()) {
         const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
         if (printers.isEmpty()) {
-            throw HekiraError(u"デフォルト プリンタが存在しません"_s);
+            throw HekiraError(
+                QCoreApplication::translate("QtPrinter", "デフォルト プリンタが存在しません"));
         }
         if (m_printer.outputFormat() != QPrinter::NativeFormat) {
             // Made before a printer was installed.
@@ -46,7 +48,8 @@ void QtPrinter::setPortrait()
         }
     }
     if (!m_printer.setPageOrientation(QPageLayout::Portrait)) {
-        throw HekiraError(u"選択されたプリンタではサポートされていない機能です"_s);
+        throw HekiraError(QCoreApplication::translate(
+            "QtPrinter", "選択されたプリンタではサポートされていない機能です"));
     }
 }
 
@@ -58,13 +61,13 @@ void QtPrinter::setJobTitle(const QString &title)
 void QtPrinter::begin()
 {
     if (m_painter.isActive()) {
-        throw HekiraError(u"現在印刷中です"_s);
+        throw HekiraError(QCoreApplication::translate("QtPrinter", "現在印刷中です"));
     }
     if (!m_faces) {
         m_faces = std::make_unique<FontFaces>();
     }
     if (!m_painter.begin(&m_printer)) {
-        throw HekiraError(u"印刷を開始できません"_s);
+        throw HekiraError(QCoreApplication::translate("QtPrinter", "印刷を開始できません"));
     }
     m_canvas = std::make_unique<PageSurface>(m_painter, *m_faces);
     m_pages = 0;
@@ -80,12 +83,12 @@ QSize QtPrinter::pageSize() const
 DrawingSurface &QtPrinter::nextPage()
 {
     if (!m_canvas) {
-        throw HekiraError(u"印刷を開始していません"_s);
+        throw HekiraError(QCoreApplication::translate("QtPrinter", "印刷を開始していません"));
     }
     m_canvas->flush(); // the figures held back belong to the page that ends
     if (m_pages > 0 && !m_printer.newPage()) {
         abort();
-        throw HekiraError(u"次のページを開始できません"_s);
+        throw HekiraError(QCoreApplication::translate("QtPrinter", "次のページを開始できません"));
     }
     ++m_pages;
     return *m_canvas;
@@ -94,12 +97,12 @@ DrawingSurface &QtPrinter::nextPage()
 void QtPrinter::finish()
 {
     if (!m_painter.isActive()) {
-        throw HekiraError(u"印刷を開始していません"_s);
+        throw HekiraError(QCoreApplication::translate("QtPrinter", "印刷を開始していません"));
     }
     m_canvas->flush(); // the last page's held figures
     m_canvas.reset();
     if (!m_painter.end()) {
-        throw HekiraError(u"印刷を終了できません"_s);
+        throw HekiraError(QCoreApplication::translate("QtPrinter", "印刷を終了できません"));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "hekiraerror.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 RasterTarget::RasterTarget(int width, int height, QImage::Format format)
@@ -9,12 +11,17 @@ RasterTarget::RasterTarget(int width, int height, QImage::Format format)
 {
     // A page that cannot be painted must fail, never come out blank.
     if (pixels.isNull()) {
-        throw HekiraError(
-            u"%1x%2 ピクセルの画像を作るメモリがありません。"_s.arg(width).arg(height));
+        throw HekiraError(QCoreApplication::translate(
+                              "RasterSurface", "%1x%2 ピクセルの画像を作るメモリがありません。")
+                              .arg(width)
+                              .arg(height));
     }
     pixels.fill(Qt::white);
     if (!painter.begin(&pixels)) {
-        throw HekiraError(u"%1x%2 ピクセルの画像に描けません。"_s.arg(width).arg(height));
+        throw HekiraError(
+            QCoreApplication::translate("RasterSurface", "%1x%2 ピクセルの画像に描けません。")
+                .arg(width)
+                .arg(height));
     }
 }
 

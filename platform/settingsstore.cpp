@@ -2,6 +2,7 @@
 
 #include "hekiraerror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -42,7 +43,8 @@ QString SettingsStore::readText(const QString &section, const QString &name,
         return fallback;
     }
     if (value.typeId() != QMetaType::QString) {
-        throw HekiraError(QStringLiteral("'%1' のデータ型が不正です").arg(name));
+        throw HekiraError(
+            QCoreApplication::translate("SettingsStore", "'%1' のデータ型が不正です").arg(name));
     }
     return value.toString();
 }
@@ -62,6 +64,7 @@ void SettingsStore::writeText(const QString &section, const QString &name,
         settings.sync();
     }
     if (!folder || !settings.isWritable() || settings.status() != QSettings::NoError) {
-        throw HekiraError(QStringLiteral("'%1' の設定に失敗しました").arg(name));
+        throw HekiraError(
+            QCoreApplication::translate("SettingsStore", "'%1' の設定に失敗しました").arg(name));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "hekiraerror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
 
@@ -16,7 +17,8 @@ QByteArray TextFile::read(const QString &path)
     }
     if (!opened || file.error() != QFileDevice::NoError) {
         throw HekiraError(
-            QStringLiteral("ファイル \"%1\" は開けません。%2").arg(path, file.errorString()));
+            QCoreApplication::translate("TextFile", "ファイル \"%1\" は開けません。%2")
+                .arg(path, file.errorString()));
     }
     return bytes;
 }

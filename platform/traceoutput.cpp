@@ -2,6 +2,7 @@
 
 #include "drawscale.h"
 
+#include <QCoreApplication>
 #include <charconv>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +32,7 @@ void TraceOutput::begin()
 DrawingSurface &TraceOutput::nextPage()
 {
     if (!m_open) {
-        m_file.fail(u"文書が開かれていません。"_s);
+        m_file.fail(QCoreApplication::translate("TraceOutput", "文書が開かれていません。"));
     }
     writeCalls();
     m_file.write(
@@ -43,7 +44,7 @@ DrawingSurface &TraceOutput::nextPage()
 void TraceOutput::finish()
 {
     if (!m_open) {
-        m_file.fail(u"文書が開かれていません。"_s);
+        m_file.fail(QCoreApplication::translate("TraceOutput", "文書が開かれていません。"));
     }
     writeCalls();
     m_open = false;
