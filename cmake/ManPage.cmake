@@ -4,6 +4,9 @@
 # The date is SOURCE_DATE_EPOCH's when set, and gzip records no time, so that a
 # rebuild gives the same bytes.
 string(TIMESTAMP date "%Y-%m-%d" UTC)
+# The page is the Japanese help, whatever the language of the one who builds it.
+set(ENV{LC_ALL} C.UTF-8)
+unset(ENV{LANGUAGE})
 execute_process(
   COMMAND "${PROGRAM}" --help
   COMMAND awk -v "version=${VERSION}" -v "date=${date}" -f "${CMAKE_CURRENT_LIST_DIR}/manpage.awk"

@@ -3,7 +3,7 @@
 
 hekira_build_packages=(
   cmake ninja-build pkgconf g++ clang-format
-  qt6-base-dev libharfbuzz-dev libicu-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools libharfbuzz-dev libicu-dev
   # what the program needs at run time: the faces, Qt's Japanese dialog texts
   fonts-ipafont fonts-klee fonts-kanjistrokeorders fonts-ipamj-mincho qt6-translations-l10n
   # the kanji of each school grade, compiled in at build time
