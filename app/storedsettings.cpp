@@ -71,7 +71,7 @@ StoredSettings StoredSettings::restore(const SettingsStore &store)
     return settings;
 }
 
-void StoredSettings::storeAtClose(const SettingsStore &store, const QString &questionMes,
+void StoredSettings::storeOptions(const SettingsStore &store, const QString &questionMes,
                                   const SheetSettings &options)
 {
     store.writeText(Section, QStringLiteral("QuestionMes"), questionMes);

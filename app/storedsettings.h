@@ -30,8 +30,8 @@ struct StoredSettings {
     /// nothing is settled then.
     static StoredSettings restore(const SettingsStore &store);
     /// Writes the sentence and every sheet option of SheetOption::all(), as the
-    /// window does at close.
-    static void storeAtClose(const SettingsStore &store, const QString &questionMes,
+    /// window does when they change and at close.
+    static void storeOptions(const SettingsStore &store, const QString &questionMes,
                              const SheetSettings &options);
     static void storeUseFont(const SettingsStore &store, const QString &face);
     static void storeCopybookColor(const SettingsStore &store, Color color);

@@ -28,10 +28,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <array>
 #include <limits>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Long enough to let a word be typed, short enough to feel at once.
+constexpr int ChangePauseMs = 300;
+
+} // namespace
 
 TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
              SheetServices services, QWidget *parent)
@@ -61,6 +69,7 @@ TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
     }
     connectHandlers();
     restoreSettings();
+    connectChanges();
     // Created once, after the window, so that it keeps its state between uses.
     m_editLine = new TFEditLine(*m_memoLines, this);
     connect(m_editLine, &QDialog::finished, this, &TMain::lineEditorClosed);
@@ -114,6 +123,20 @@ void TMain::connectHandlers()
             &TMain::repaintPreview);
 }
 
+void TMain::connectChanges()
+{
+    m_changeTimer = new QTimer(this);
+    m_changeTimer->setSingleShot(true);
+    m_changeTimer->setInterval(ChangePauseMs);
+    connect(m_changeTimer, &QTimer::timeout, this, [this] { drawChange(); });
+    connect(m_options, &OptionPanel::changed, this, &TMain::sheetChanged);
+    connect(m_drillCharacters, &RadioGroup::itemIndexChanged, this, &TMain::sheetChanged);
+    connect(m_prnNumPrint, &RadioGroup::itemIndexChanged, this, &TMain::sheetChanged);
+    connect(m_prnNum, &QLineEdit::textEdited, this, &TMain::sheetChanged);
+    connect(m_questionSentence, &QLineEdit::textChanged, this, &TMain::sheetChanged);
+    connect(m_exMoji, &QPlainTextEdit::textChanged, this, &TMain::sheetChanged);
+}
+
 void TMain::restoreSettings()
 {
     StoredSettings stored;
@@ -135,7 +158,7 @@ void TMain::restoreSettings()
 
 void TMain::storeSettings()
 {
-    StoredSettings::storeAtClose(m_settings, m_questionSentence->text(),
+    StoredSettings::storeOptions(m_settings, m_questionSentence->text(),
                                  m_options->read(SheetSettings()));
 }
 
@@ -210,6 +233,11 @@ LineList TMain::sheetLines(const SheetSettings &settings) const
 void TMain::showPage(qint32 page)
 {
     Worksheet sheet = worksheet();
+    showPage(sheet, page);
+}
+
+void TMain::showPage(Worksheet &sheet, qint32 page)
+{
     m_pageState.PageTop = sheet.pageTop(page);
     try {
         m_preview->show(sheet, page);
@@ -250,41 +278,86 @@ void TMain::openFile(const QString &path, TextEncoding encoding)
 
 void TMain::preview()
 {
+    m_changeTimer->stop(); // the change is drawn now
     // A new order for each preview, drawn from the program's generator.
     m_shownRandom = RandomGenerator(quint32(m_random.next(std::numeric_limits<qint32>::max())));
     guarded([this] {
-        const qint32 linesPerPage = Worksheet::linesPerPageFor(sheetSettings());
-        if (linesPerPage > 0) {
-            m_pageState.LinesPerPage = linesPerPage;
-        }
-        showPage(0);
+        drawPreview(0);
         setPrintEnabled(true);
-        const bool more = m_preview->pageCount() > 1;
-        control<QSpinBox>("spnPage")->setEnabled(more);
-        if (more) {
-            m_partPrint->setEnabled(true);
-        }
     });
+}
+
+void TMain::drawPreview(qint32 page)
+{
+    const qint32 linesPerPage = Worksheet::linesPerPageFor(sheetSettings());
+    if (linesPerPage > 0) {
+        m_pageState.LinesPerPage = linesPerPage;
+    }
+    Worksheet sheet = worksheet();
+    // A change that leaves fewer pages shows the last of them.
+    showPage(sheet, qMin(page, qMax(0, sheet.pageCount() - 1)));
+    const bool more = m_preview->pageCount() > 1;
+    control<QSpinBox>("spnPage")->setEnabled(more);
+    if (more) {
+        m_partPrint->setEnabled(true);
+    }
+}
+
+void TMain::sheetChanged()
+{
+    m_changeTimer->start();
+}
+
+bool TMain::drawPendingChange()
+{
+    if (!m_changeTimer->isActive()) {
+        return true;
+    }
+    m_changeTimer->stop();
+    return drawChange();
+}
+
+bool TMain::drawChange()
+{
+    bool drawn = false;
+    guarded([this, &drawn] {
+        storeSettings();
+        // Until a first preview, nothing is shown that could be out of date.
+        if (m_print->isEnabled()) {
+            drawPreview(m_preview->page());
+        }
+        drawn = true;
+    });
+    return drawn;
 }
 
 void TMain::nextPage()
 {
-    guarded([this] { showPage(m_preview->page() + 1); });
+    if (drawPendingChange()) {
+        guarded([this] { showPage(m_preview->page() + 1); });
+    }
 }
 
 void TMain::previousPage()
 {
-    guarded([this] { showPage(qMax(0, m_preview->page() - 1)); });
+    if (drawPendingChange()) {
+        guarded([this] { showPage(qMax(0, m_preview->page() - 1)); });
+    }
 }
 
 void TMain::goToPage(int number)
 {
-    guarded([this, number] { showPage(number - 1); });
+    if (drawPendingChange()) {
+        guarded([this, number] { showPage(number - 1); });
+    }
 }
 
 void TMain::printAll()
 {
     showStatus(QString());
+    if (!drawPendingChange()) {
+        return;
+    }
     guarded([this] {
         print([this](Worksheet &sheet) {
             PrintCommands(m_printer).printAll(sheet, m_dialogs.printerPrintsToFile());
@@ -295,6 +368,9 @@ void TMain::printAll()
 void TMain::printShownPage()
 {
     showStatus(QString());
+    if (!drawPendingChange()) {
+        return;
+    }
     guarded([this] {
         print([this](Worksheet &sheet) {
             PrintCommands(m_printer).printPage(sheet, m_preview->page());
@@ -304,6 +380,9 @@ void TMain::printShownPage()
 
 void TMain::savePdf()
 {
+    if (!drawPendingChange()) {
+        return;
+    }
     guarded([this] {
         const QString fileName = m_dialogs.savePdfFileName(this);
         if (fileName.isEmpty()) {
@@ -398,6 +477,7 @@ void TMain::chooseFace()
             // the face is upright after a restart too.
             m_useFont = faceForDirection(Cp932::encode(*face), m_direct->itemIndex());
             StoredSettings::storeUseFont(m_settings, Cp932::decode(m_useFont));
+            sheetChanged();
         }
     });
 }
@@ -413,6 +493,7 @@ void TMain::chooseColour(ColorSwatch *swatch, void (*store)(const SettingsStore 
         if (const std::optional<Color> color = m_dialogs.chooseColor(this)) {
             swatch->setColor(*color);
             store(m_settings, *color);
+            sheetChanged();
         }
     });
 }
@@ -443,4 +524,5 @@ void TMain::resetColours()
         StoredSettings::storeTraceColor(m_settings, defaults.traceColor);
         StoredSettings::storeAnswerColor(m_settings, defaults.answerColor);
     });
+    sheetChanged();
 }

@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 class RadioGroup;
 
 /// The main window: the text lines, the sheet options, the preview with its
@@ -80,10 +81,14 @@ private Q_SLOTS:
     void savePdf();
     void setUpPrinter();
     void repaintPreview();
+    /// An option, the text or the sentence changed: stored, and drawn after a pause.
+    void sheetChanged();
 
 private:
     template <typename T> T *control(const char *name) const;
     void connectHandlers();
+    /// Every change of what the sheet draws is stored and previewed after a pause.
+    void connectChanges();
     void restoreSettings();
     void storeSettings();
     /// The lines as a worksheet with the options as the controls hold them now,
@@ -91,8 +96,16 @@ private:
     Worksheet worksheet();
     /// The lines a sheet of these options draws: the memo's, or a drill's characters.
     LineList sheetLines(const SheetSettings &settings) const;
+    /// Pages the sheet as its options give and shows one of its pages.
+    void drawPreview(qint32 page);
+    /// Draws a change the preview does not show yet, so that nothing prints an older
+    /// sheet than the one shown; false when drawing it failed (and said so).
+    bool drawPendingChange();
+    /// Stores the options and draws them in the preview, if one is shown.
+    bool drawChange();
     /// Shows a page of the worksheet in the preview, and takes back the print number.
     void showPage(qint32 page);
+    void showPage(Worksheet &sheet, qint32 page);
     void setPrintEnabled(bool enabled);
     /// Shows a message in the status line; an empty one clears it.
     void showStatus(const QString &message);
@@ -114,6 +127,7 @@ private:
     FontFaces m_faces;
     PageState m_pageState;
     QString m_statusMessage;
+    QTimer *m_changeTimer = nullptr;
     qint32 m_printNumber = 1;
     QByteArray m_useFont;
     /// Whether the face was chosen, in the dialog or before a restart: the dialog

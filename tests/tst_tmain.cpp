@@ -185,6 +185,7 @@ private Q_SLOTS:
     void pagingThroughTheAnswers();
     void gradeDrillInThreeClicks();
     void randomOrderAsPreviewed();
+    void changesArePreviewedAndStored();
     void singlePageAfterMultiPageKeepsPrintPage();
     void previewCopiesThePageTurned();
     void previewErrorKeepsState();
@@ -366,6 +367,30 @@ void TestTMain::randomOrderAsPreviewed()
     window.click("BtnPreview");
     QVERIFY(printed() != first); // 24 rows: two orders alike are all but impossible
     QVERIFY(window.main.previewImage() != shown);
+}
+
+void TestTMain::changesArePreviewedAndStored()
+{
+    Window window;
+    window.setLines(24);
+    window.choose("rgWakuSize", 9); // 20 cells: the 24 lines on one page
+    window.choose("rgRandom", 1);
+    window.click("BtnPreview");
+    const QList<int> order = linesOnPage(window.printedPages().value(0));
+    // A change is drawn after a pause, in the order shown, and stored without a close.
+    const QImage before = window.main.previewImage();
+    window.choose("rgCrossLine", 1 - window.main.sheetSettings().CrossLine);
+    QTRY_VERIFY(window.main.previewImage() != before);
+    QCOMPARE(linesOnPage(window.printedPages().value(0)), order);
+    const int crossLine = window.main.sheetSettings().CrossLine;
+    TMain afterAKill(window.printer, window.dialogs, window.settings);
+    QCOMPARE(afterAKill.sheetSettings().CrossLine, crossLine);
+    // Printed at once, a change not drawn yet is drawn first: 10 cells page 12 lines.
+    window.choose("rgWakuSize", 6);
+    const QList<QByteArrayList> pages = window.printedPages();
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(window.main.pageState().LinesPerPage, 12);
+    QCOMPARE(window.control<QSpinBox>("spnPage")->suffix(), u" / 2 頁"_s);
 }
 
 void TestTMain::pagingThroughTheAnswers()
