@@ -23,6 +23,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,6 +46,7 @@ constexpr int ChangePauseMs = 300;
 TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
              SheetServices services, QWidget *parent)
     : QMainWindow(parent), m_printer(printer), m_dialogs(dialogs), m_settings(settings),
+      m_recovery(QFileInfo(settings.path()).dir().filePath(u"recovery.txt"_s)),
       m_services(services), m_random(RandomGenerator::clockSeed()),
       m_shownRandom(RandomGenerator::clockSeed()), m_useFont(SheetSettings().UseFont)
 {
@@ -73,6 +76,7 @@ TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
     // Created once, after the window, so that it keeps its state between uses.
     m_editLine = new TFEditLine(*m_memoLines, this);
     connect(m_editLine, &QDialog::finished, this, &TMain::lineEditorClosed);
+    offerRecovery();
 }
 
 TMain::~TMain() = default;
@@ -162,8 +166,76 @@ void TMain::storeSettings()
                                  m_options->read(SheetSettings()));
 }
 
+void TMain::offerRecovery()
+{
+    const std::optional<QByteArray> left = m_recovery.left();
+    if (!left) {
+        return;
+    }
+    if (!m_dialogs.askToRecover(this)) {
+        m_recovery.remove();
+        return;
+    }
+    // Still unsaved: the question comes again at close.
+    m_memoLines->setDocument(TextDocument::fromBytes(*left));
+    showStatus(tr("保存されていなかったﾃﾞｰﾀを元に戻しました。"));
+}
+
+bool TMain::unsavedChanges() const
+{
+    return m_exMoji->document()->isModified() && !m_exMoji->document()->isEmpty();
+}
+
+bool TMain::mayReplaceText()
+{
+    if (!unsavedChanges()) {
+        return true;
+    }
+    switch (m_dialogs.askToSave(this)) {
+    case Dialogs::UnsavedAnswer::Save:
+        return saveText();
+    case Dialogs::UnsavedAnswer::Discard:
+        return true;
+    case Dialogs::UnsavedAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TMain::markSaved()
+{
+    m_exMoji->document()->setModified(false);
+    m_recovery.remove();
+}
+
+void TMain::keepRecovery()
+{
+    if (!unsavedChanges()) {
+        m_recovery.remove();
+        return;
+    }
+    TextDocument document = m_memoLines->document();
+    if (!document.fitsEncoding()) {
+        document.setEncoding(TextEncoding::Utf8, true);
+    }
+    try {
+        m_recovery.keep(document.toBytes());
+    } catch (const HekiraError &error) {
+        // Said once a pause in the status line: a dialog would stop the typing.
+        showStatus(error.message());
+    }
+}
+
 void TMain::closeEvent(QCloseEvent *event)
 {
+    bool closing = false;
+    guarded([this, &closing] { closing = mayReplaceText(); });
+    if (!closing) {
+        event->ignore();
+        return;
+    }
+    m_changeTimer->stop();
+    m_recovery.remove();
     guarded([this] { storeSettings(); });
     m_editLine->hide();
     QMainWindow::closeEvent(event);
@@ -272,8 +344,16 @@ template <typename Command> void TMain::print(Command command)
 
 void TMain::openFile(const QString &path, TextEncoding encoding)
 {
+    if (mayReplaceText()) {
+        loadFile(path, encoding);
+    }
+}
+
+void TMain::loadFile(const QString &path, TextEncoding encoding)
+{
     showStatus(QString()); // a file that cannot be read leaves no older file's message
     showStatus(TextFileCommands::open(*m_memoLines, path, encoding));
+    markSaved();
 }
 
 void TMain::preview()
@@ -319,6 +399,7 @@ bool TMain::drawPendingChange()
 
 bool TMain::drawChange()
 {
+    keepRecovery();
     bool drawn = false;
     guarded([this, &drawn] {
         storeSettings();
@@ -409,22 +490,31 @@ void TMain::repaintPreview()
 void TMain::openTextFile()
 {
     guarded([this] {
+        if (!mayReplaceText()) {
+            return;
+        }
         const QString path = m_dialogs.openTextFileName(this);
         if (!path.isEmpty()) {
-            openFile(path);
+            loadFile(path, TextEncoding::Auto);
         }
     });
 }
 
 void TMain::saveTextFile()
 {
-    guarded([this] {
-        const Dialogs::TextSaveTarget target = m_dialogs.saveTextFile(this);
-        if (!target.path.isEmpty()) {
-            showStatus(QString()); // nor one that cannot be written
-            showStatus(TextFileCommands::save(*m_memoLines, target));
-        }
-    });
+    guarded([this] { saveText(); });
+}
+
+bool TMain::saveText()
+{
+    const Dialogs::TextSaveTarget target = m_dialogs.saveTextFile(this);
+    if (target.path.isEmpty()) {
+        return false;
+    }
+    showStatus(QString()); // nor one that cannot be written
+    showStatus(TextFileCommands::save(*m_memoLines, target));
+    markSaved();
+    return true;
 }
 
 void TMain::clearText()
@@ -458,8 +548,12 @@ void TMain::lineEditorClosed(int result)
 void TMain::fillGradeKanji()
 {
     guarded([this] {
+        if (!mayReplaceText()) {
+            return;
+        }
         const int grade = control<QComboBox>("cbGrade")->currentIndex() + SchoolKanji::FirstGrade;
         m_memoLines->setDocument(GradeKanji::document(grade));
+        markSaved(); // made again by a click: nothing typed to keep
         showStatus(
             u"%1年の漢字 %2 字を入れました (KANJIDIC2, EDRDG, CC BY-SA 3.0)。"_s.arg(grade).arg(
                 GradeKanji::kanji(grade).size()));

@@ -4,6 +4,7 @@
 #include "linelist.h"
 #include "pagestate.h"
 #include "randomgenerator.h"
+#include "recoveryfile.h"
 #include "sheetsettings.h"
 #include "textdocument.h"
 #include "worksheet.h"
@@ -41,7 +42,8 @@ public:
           SheetServices services = {}, QWidget *parent = nullptr);
     ~TMain() override;
 
-    /// Replaces the text lines with a file's, as "ﾌｧｲﾙを開く" does.
+    /// Replaces the text lines with a file's, as "ﾌｧｲﾙを開く" does, asking first to
+    /// save unsaved changes.
     void openFile(const QString &path, TextEncoding encoding = TextEncoding::Auto);
     /// The sheet options as the controls hold them now.
     SheetSettings sheetSettings() const;
@@ -91,6 +93,21 @@ private:
     void connectChanges();
     void restoreSettings();
     void storeSettings();
+    /// Offers back what a window that ended without saving left.
+    void offerRecovery();
+    /// Whether the memo holds text typed since it was opened or saved.
+    bool unsavedChanges() const;
+    /// Asks whether to save unsaved changes before they are replaced; false when
+    /// the user stops, or the save was not made.
+    bool mayReplaceText();
+    /// Replaces the text lines with a file's, unasked.
+    void loadFile(const QString &path, TextEncoding encoding);
+    /// "ﾃﾞｰﾀを保存": false when nothing was saved.
+    bool saveText();
+    /// The memo now holds what a file holds, or what nothing needs to keep.
+    void markSaved();
+    /// Keeps the unsaved memo in the recovery file, or removes it.
+    void keepRecovery();
     /// The lines as a worksheet with the options as the controls hold them now,
     /// paged by the last preview.
     Worksheet worksheet();
@@ -120,6 +137,7 @@ private:
     Printer &m_printer;
     Dialogs &m_dialogs;
     const SettingsStore &m_settings;
+    RecoveryFile m_recovery;
     SheetServices m_services;
     RandomGenerator m_random;
     RandomGenerator m_shownRandom; ///< as the last preview started: its order

@@ -36,6 +36,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -227,6 +228,9 @@ private Q_SLOTS:
     void openAndSaveKeepTheBytes_data();
     void openAndSaveKeepTheBytes();
     void saveAsUtf8();
+    void unsavedChangesAsk_data();
+    void unsavedChangesAsk();
+    void recoveryAfterAKill();
     void windowAndCommandLineAgree();
     void failedSaveKeepsTheFile();
     void clearAfterMultiPagePreview();
@@ -1296,6 +1300,103 @@ void TestTMain::saveAsUtf8()
     QFile saved(window.dialogs.saveName);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("\xEF\xBB\xBF") + u"あ\r\nい"_s.toUtf8());
+}
+
+void TestTMain::unsavedChangesAsk_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<Dialogs::UnsavedAnswer>("answer");
+    QTest::addColumn<bool>("replaced"); // the window closed, or the memo replaced
+
+    using enum Dialogs::UnsavedAnswer;
+    for (const QString &command : {u"close"_s, u"open"_s, u"grade kanji"_s}) {
+        QTest::addRow("%s, save", qPrintable(command)) << command << Save << true;
+        QTest::addRow("%s, do not save", qPrintable(command)) << command << Discard << true;
+        QTest::addRow("%s, cancel", qPrintable(command)) << command << Cancel << false;
+    }
+}
+
+void TestTMain::unsavedChangesAsk()
+{
+    QFETCH(QString, command);
+    QFETCH(Dialogs::UnsavedAnswer, answer);
+    QFETCH(bool, replaced);
+    Window window;
+    window.show();
+    const auto run = [&] {
+        if (command == u"close") {
+            window.click("BitBtn2"); // 終了
+        } else if (command == u"open") {
+            window.click("btnOpenFile");
+        } else {
+            window.click("btnGradeKanji");
+        }
+    };
+    auto *memo = window.control<QPlainTextEdit>("ExMoji");
+    // A file just opened, or a text just saved, is closed or replaced unasked.
+    window.open(Cp932::encode(u"あい\r\n"));
+    window.dialogs.unsavedAnswer = Dialogs::UnsavedAnswer::Cancel;
+    window.control<QComboBox>("cbGrade")->setCurrentIndex(1);
+    if (command != u"close") {
+        run();
+        QCOMPARE(window.dialogs.unsavedQuestions, 0);
+        window.open(Cp932::encode(u"あい\r\n"));
+    }
+    memo->insertPlainText(u"かき"_s); // as typed
+    const QString typed = memo->toPlainText();
+    window.dialogs.unsavedAnswer = answer;
+    window.dialogs.saveName = window.home.filePath(u"typed.txt"_s);
+    run();
+    QCOMPARE(window.dialogs.unsavedQuestions, 1);
+    QCOMPARE(command == u"close" ? !window.main.isVisible() : memo->toPlainText() != typed,
+             replaced);
+    QCOMPARE(QFile::exists(window.dialogs.saveName), answer == Dialogs::UnsavedAnswer::Save);
+    // A cancelled save dialog stops the command too.
+    if (answer == Dialogs::UnsavedAnswer::Cancel) {
+        window.dialogs.unsavedAnswer = Dialogs::UnsavedAnswer::Save;
+        window.dialogs.saveName.clear();
+        run();
+        QCOMPARE(memo->toPlainText(), typed);
+        QVERIFY(window.main.isVisible());
+    }
+}
+
+void TestTMain::recoveryAfterAKill()
+{
+    QTemporaryDir home;
+    const SettingsStore settings(home.filePath(u"hekira/settings.ini"_s));
+    const QString recovery = home.filePath(u"hekira/recovery.txt"_s);
+    RecordingPrinter printer;
+    FakeDialogs dialogs;
+    dialogs.recover = true;
+    {
+        TMain killed(printer, dialogs, settings);
+        auto *memo = killed.findChild<QPlainTextEdit *>(u"ExMoji"_s);
+        memo->insertPlainText(u"なつやすみ\n😀"_s); // as typed
+        QTRY_VERIFY2(QFile::exists(recovery), qPrintable(killed.statusMessage()));
+        // A second window at the same time neither offers nor takes the copy.
+        TMain second(printer, dialogs, settings);
+        QCOMPARE(dialogs.recoverQuestions, 0);
+        QVERIFY(second.findChild<QPlainTextEdit *>(u"ExMoji"_s)->toPlainText().isEmpty());
+    } // gone without closing, as a kill leaves it
+    // A kill leaves its lock behind, held by a process that no longer runs.
+    QFile lock(recovery + u".lock"_s);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write("999999\nhekira\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    {
+        TMain restarted(printer, dialogs, settings);
+        QCOMPARE(dialogs.recoverQuestions, 1);
+        QCOMPARE(restarted.findChild<QPlainTextEdit *>(u"ExMoji"_s)->toPlainText(),
+                 u"なつやすみ\n😀"_s);
+        // Still unsaved: given up at close, the copy goes.
+        restarted.close();
+        QCOMPARE(dialogs.unsavedQuestions, 1);
+        QVERIFY(!QFile::exists(recovery));
+    }
+    dialogs.recover = false;
+    TMain clean(printer, dialogs, settings);
+    QCOMPARE(dialogs.recoverQuestions, 1);
 }
 
 void TestTMain::windowAndCommandLineAgree()
