@@ -223,6 +223,8 @@ private Q_SLOTS:
     void colours();
     void openFile_data();
     void openFile();
+    void notTextRefused_data();
+    void notTextRefused();
     void saveFile_data();
     void saveFile();
     void openAndSaveKeepTheBytes_data();
@@ -1195,8 +1197,6 @@ void TestTMain::openFile_data()
     QTest::newRow("LF") << Cp932::encode(u"あい\nかき\n") << lines;
     QTest::newRow("CR") << Cp932::encode(u"あい\rかき\r") << lines;
     QTest::newRow("LF CR is two breaks") << Cp932::encode(u"あい\n\rかき") << u"あい\n\nかき"_s;
-    QTest::newRow("ends at a zero byte")
-        << QByteArray("\x82\xA0\r\n\x82\xA2\0\x82\xA4", 9) << u"あ\nい"_s;
     QTest::newRow("UTF-8") << u"あい\r\nかき\r\n"_s.toUtf8() << lines;
     QTest::newRow("UTF-8 with BOM, beyond Shift_JIS")
         << QByteArray("\xEF\xBB\xBF") + u"𠮷野家\n"_s.toUtf8() << u"𠮷野家\n"_s;
@@ -1217,6 +1217,31 @@ void TestTMain::openFile()
     QVERIFY(window.dialogs.errors[0].startsWith(
         u"ファイル \"%1\" は開けません。"_s.arg(window.dialogs.openName)));
     QCOMPARE(window.control<QPlainTextEdit>("ExMoji")->toPlainText(), memo);
+}
+
+void TestTMain::notTextRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("PNG") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+    QTest::newRow("PDF without a zero byte") << QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj");
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE\x42\x30\x44\x30", 6);
+    QTest::newRow("a zero byte after a line") << QByteArray("\x82\xA0\r\n\0tail", 9);
+    QTest::newRow("control codes") << QByteArray("\x82\xA0\x01\x02\x03");
+}
+
+void TestTMain::notTextRefused()
+{
+    QFETCH(QByteArray, bytes);
+    Window window;
+    window.open(Cp932::encode(u"あい\r\n"));
+    window.open(bytes);
+    QCOMPARE(window.dialogs.errors.size(), 1);
+    QCOMPARE(
+        window.dialogs.errors[0],
+        u"ファイル \"%1\" はテキスト (Shift_JIS か UTF-8) ではないため、開きませんでした。"_s.arg(
+            window.dialogs.openName));
+    QCOMPARE(window.control<QPlainTextEdit>("ExMoji")->toPlainText(), u"あい\n"_s);
 }
 
 void TestTMain::saveFile_data()
@@ -1269,8 +1294,6 @@ void TestTMain::openAndSaveKeepTheBytes_data()
     QTest::newRow("UTF-8 with a byte-order mark, beyond Shift_JIS")
         << QByteArray("\xEF\xBB\xBF") + u"😀〜\r\n"_s.toUtf8() << u"😀〜\n"_s
         << u"UTF-8 (BOM 付き)"_s;
-    QTest::newRow("a zero byte and what follows it")
-        << QByteArray("\x82\xA0\r\n\0tail", 9) << u"あ\n"_s << u"Shift_JIS"_s;
 }
 
 void TestTMain::openAndSaveKeepTheBytes()
