@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color.h"
+#include "papersize.h"
 #include "settingsstore.h"
 #include "sheetoption.h"
 #include "sheetsettings.h"
@@ -18,6 +19,8 @@ struct StoredSettings {
     Color copybookColor = 0x000000;
     Color traceColor = 0xC0C0C0;
     Color answerColor = SheetSettings().AnswerColor; ///< in section "Hekira"
+    /// A name of PaperSize::all(), in section "Hekira"; another name reads as A4.
+    QString paper = PaperSize::all().front().name;
     /// The sheet options as read: those of SheetOption::all(), the rest their defaults.
     SheetSettings options = SheetOption::defaults();
 
@@ -37,4 +40,5 @@ struct StoredSettings {
     static void storeCopybookColor(const SettingsStore &store, Color color);
     static void storeTraceColor(const SettingsStore &store, Color color);
     static void storeAnswerColor(const SettingsStore &store, Color color);
+    static void storePaper(const SettingsStore &store, const QString &paper);
 };

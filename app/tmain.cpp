@@ -8,6 +8,7 @@
 #include "hekiraerror.h"
 #include "memolines.h"
 #include "optionpanel.h"
+#include "papersize.h"
 #include "pdfoutput.h"
 #include "previewbox.h"
 #include "previewpane.h"
@@ -64,6 +65,7 @@ TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
     m_copybook = control<ColorSwatch>("shpCopybook");
     m_trace = control<ColorSwatch>("shpTrace");
     m_answer = control<ColorSwatch>("shpAnswer");
+    m_paper = control<QComboBox>("cbPaper");
     m_memoLines = std::make_unique<MemoLines>(*m_exMoji);
     m_options = new OptionPanel(this);
     m_preview = new PreviewPane(this, m_faces);
@@ -139,6 +141,7 @@ void TMain::connectChanges()
     connect(m_prnNum, &QLineEdit::textEdited, this, &TMain::sheetChanged);
     connect(m_questionSentence, &QLineEdit::textChanged, this, &TMain::sheetChanged);
     connect(m_exMoji, &QPlainTextEdit::textChanged, this, &TMain::sheetChanged);
+    connect(m_paper, &QComboBox::currentIndexChanged, this, &TMain::sheetChanged);
 }
 
 void TMain::restoreSettings()
@@ -157,6 +160,7 @@ void TMain::restoreSettings()
     m_copybook->setColor(stored.copybookColor);
     m_trace->setColor(stored.traceColor);
     m_answer->setColor(stored.answerColor);
+    m_paper->setCurrentText(stored.paper);
     m_printNumber = m_prnNum->text().toInt();
 }
 
@@ -164,6 +168,7 @@ void TMain::storeSettings()
 {
     StoredSettings::storeOptions(m_settings, m_questionSentence->text(),
                                  m_options->read(SheetSettings()));
+    StoredSettings::storePaper(m_settings, m_paper->currentText());
 }
 
 void TMain::offerRecovery()
@@ -441,6 +446,7 @@ void TMain::printAll()
     }
     guarded([this] {
         print([this](Worksheet &sheet) {
+            m_printer.setPaper(paper());
             PrintCommands(m_printer).printAll(sheet, m_dialogs.printerPrintsToFile());
         });
     });
@@ -454,6 +460,7 @@ void TMain::printShownPage()
     }
     guarded([this] {
         print([this](Worksheet &sheet) {
+            m_printer.setPaper(paper());
             PrintCommands(m_printer).printPage(sheet, m_preview->page());
         });
     });
@@ -470,10 +477,15 @@ void TMain::savePdf()
             return;
         }
         showStatus(QString());
-        PdfOutput pdf(fileName, u"Hekira"_s);
+        PdfOutput pdf(fileName, u"Hekira"_s, paper());
         // Every page, and an empty text still saves a sheet.
         print([&pdf](Worksheet &sheet) { sheet.write(pdf, 0, sheet.pageCount()); });
     });
+}
+
+QPageSize::PageSizeId TMain::paper() const
+{
+    return PaperSize::all()[size_t(qMax(0, m_paper->currentIndex()))].id;
 }
 
 void TMain::setUpPrinter()

@@ -10,6 +10,7 @@
 #include "worksheet.h"
 
 #include <QMainWindow>
+#include <QPageSize>
 #include <memory>
 
 class ColorSwatch;
@@ -22,6 +23,7 @@ class PreviewPane;
 class Printer;
 class QLabel;
 class QLineEdit;
+class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
@@ -124,6 +126,8 @@ private:
     void showPage(qint32 page);
     void showPage(Worksheet &sheet, qint32 page);
     void setPrintEnabled(bool enabled);
+    /// The paper "用紙" names, for printing and PDF.
+    QPageSize::PageSizeId paper() const;
     /// Shows a message in the status line; an empty one clears it.
     void showStatus(const QString &message);
     /// Runs one command that draws pages, then takes back the print number, advanced
@@ -168,4 +172,5 @@ private:
     ColorSwatch *m_copybook = nullptr;
     ColorSwatch *m_trace = nullptr;
     ColorSwatch *m_answer = nullptr;
+    QComboBox *m_paper = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "colorswatch.h"
 #include "gridgeometry.h"
+#include "papersize.h"
 #include "previewbox.h"
 #include "radiogroup.h"
 #include "schoolkanji.h"
@@ -52,7 +53,7 @@ enum class Kind {
     CheckBox,
     Label,
     Swatch,
-    GradeBox,
+    ComboBox,
 };
 
 // Where a control goes: the client, or a page of the tabs.
@@ -108,6 +109,24 @@ QStringList drillReadings()
     return {u"小学校"_s, u"常用漢字表も"_s};
 }
 
+QStringList grades()
+{
+    QStringList items;
+    for (int grade = SchoolKanji::FirstGrade; grade <= SchoolKanji::LastGrade; ++grade) {
+        items << u"%1年"_s.arg(grade);
+    }
+    return items;
+}
+
+QStringList papers()
+{
+    QStringList items;
+    for (const PaperSize &paper : PaperSize::all()) {
+        items << paper.name;
+    }
+    return items;
+}
+
 // What a drill takes its characters of: the text lines, a grade's kanji, the kana.
 QStringList drillCharacters()
 {
@@ -158,6 +177,9 @@ constexpr auto Controls = std::to_array<Control>({
     {Page, SpecialTab, "", {}, u"特殊"},
     {Button, SpecialTab, "btnSetFont", {8, 18, 75, 25}, u"ﾌｫﾝﾄの設定"},
     {Button, SpecialTab, "btnSetPrn", {96, 18, 77, 25}, u"印刷の設定"},
+    {ComboBox, SpecialTab, "cbPaper", {178, 18, 63, 25}, {},
+        u"用紙: 印刷とPDF保存の紙 (A4、B5、B4、A3 は同じ形で、ﾌﾟﾚﾋﾞｭｰのとおりに大きさだけ変わります)",
+        papers},
     // The two header fields side by side and the colours in one row leave room for
     // the guide and character options below them.
     {Radio, SpecialTab, "rgDay", {8, 50, 113, 41}, u"月日の印刷", {}, noYes, 2},
@@ -182,7 +204,7 @@ constexpr auto Controls = std::to_array<Control>({
         u"漢字の読みをふりがな枠に入れます (ふりがな枠をつけます)"},
     {CheckBox, SpecialTab, "chkAnswers", {136, 248, 105, 22}, u"解答つき",
         u"テストのあとに、答えを赤で入れたページをつけます"},
-    {GradeBox, SpecialTab, "cbGrade", {8, 300, 65, 25}, {}},
+    {ComboBox, SpecialTab, "cbGrade", {8, 300, 65, 25}, {}, {}, grades},
     {Button, SpecialTab, "btnGradeKanji", {80, 300, 89, 25}, u"学年別漢字",
         u"選んだ学年の漢字を一字一行でﾃﾞｰﾀにします (KANJIDIC2, CC BY-SA 3.0)"},
 
@@ -314,12 +336,10 @@ QWidget *previewCaption(const Control &control, QWidget *parent)
     return label;
 }
 
-QWidget *gradeBox(QWidget *parent)
+QWidget *comboBox(const Control &control, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
-    for (int grade = SchoolKanji::FirstGrade; grade <= SchoolKanji::LastGrade; ++grade) {
-        box->addItem(u"%1年"_s.arg(grade));
-    }
+    box->addItems(control.items());
     return box;
 }
 
@@ -370,8 +390,8 @@ QWidget *make(const Control &control, QWidget *parent)
         return new QLabel(control.caption.toString(), parent);
     case Kind::Swatch:
         return new ColorSwatch(Color(), parent);
-    case Kind::GradeBox:
-        return gradeBox(parent);
+    case Kind::ComboBox:
+        return comboBox(control, parent);
     }
     return nullptr;
 }

@@ -1,4 +1,5 @@
 #include "colorswatch.h"
+#include "commandline.h"
 #include "cp932.h"
 #include "fakedialogs.h"
 #include "fontfacedialog.h"
@@ -199,6 +200,7 @@ private Q_SLOTS:
     void printAllWithoutPageSizeIsOnePage();
     void printPageAndSetup();
     void pdfSave();
+    void paperChoice();
     void directionToggle();
     void fontDialogFaceFollowsTheDirection_data();
     void fontDialogFaceFollowsTheDirection();
@@ -635,6 +637,30 @@ void TestTMain::pdfSave()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
              (QStringList{u"all.pdf"_s, u"empty.pdf"_s, u"old.pdf"_s}));
     QCOMPARE(window.control<QLineEdit>("edtPrnNum")->text(), u"3"_s);
+}
+
+void TestTMain::paperChoice()
+{
+    Window window;
+    window.setLines(3);
+    window.click("BtnPreview");
+    window.control<QComboBox>("cbPaper")->setCurrentText(u"B4"_s);
+    window.click("btnPrint");
+    QCOMPARE(window.printer.paper, QPageSize::JisB4);
+    window.dialogs.pdfName = window.home.filePath(u"b4.pdf"_s);
+    window.click("btnPdfSave");
+    QProcess info;
+    info.start(u"pdfinfo"_s, {window.dialogs.pdfName});
+    QVERIFY(info.waitForFinished(30000));
+    // Upright as the sheet is read: 257 x 364 mm, in points.
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                .contains(QRegularExpression(u"Page size: +72[89](\\.\\d+)? x 103[12]"_s)));
+    // Stored at once, restored by the window and by --settings.
+    TMain restarted(window.printer, window.dialogs, window.settings);
+    QCOMPARE(restarted.findChild<QComboBox *>(u"cbPaper"_s)->currentText(), u"B4"_s);
+    QCOMPARE(CommandLine::parse({u"hekira"_s, u"--settings"_s}, window.settings).paper,
+             QPageSize::JisB4);
+    QVERIFY(window.dialogs.errors.isEmpty());
 }
 
 void TestTMain::directionToggle()
