@@ -5,6 +5,7 @@
 #include "gridgeometry.h"
 #include "lineoperations.h"
 #include "optionrules.h"
+#include "papersize.h"
 #include "printnumber.h"
 #include "schoolkanji.h"
 #include "settingsstore.h"
@@ -23,16 +24,6 @@ using namespace Qt::StringLiterals;
 
 // --kana, index = GradeKanji::KanaScript.
 const QStringList KanaScripts{u"hiragana"_s, u"katakana"_s};
-
-struct Paper {
-    QLatin1StringView name;
-    QPageSize::PageSizeId id;
-};
-constexpr std::array<Paper, 5> Papers{{{"A4"_L1, QPageSize::A4},
-                                       {"B5"_L1, QPageSize::JisB5},
-                                       {"B4"_L1, QPageSize::JisB4},
-                                       {"A3"_L1, QPageSize::A3},
-                                       {"Letter"_L1, QPageSize::Letter}}};
 
 [[noreturn]] void badValue(const QString &option, const QString &value, const QString &valid)
 {
@@ -95,11 +86,11 @@ QSize size(const QString &value)
 
 QPageSize::PageSizeId paper(const QString &value)
 {
+    if (const std::optional<PaperSize> named = PaperSize::named(value)) {
+        return named->id;
+    }
     QStringList valid;
-    for (const Paper &paper : Papers) {
-        if (value.compare(paper.name, Qt::CaseInsensitive) == 0) {
-            return paper.id;
-        }
+    for (const PaperSize &paper : PaperSize::all()) {
         valid << paper.name;
     }
     badValue(u"--paper"_s, value, valid.join(u", "));
@@ -280,9 +271,12 @@ Flag findFlag(const QString &name)
 ExportRequest CommandLine::parse(const QStringList &arguments, const SettingsStore &stored)
 {
     ExportRequest request;
-    request.settings = arguments.contains(u"--settings"_s)
-                           ? StoredSettings::restore(stored).sheetSettings()
-                           : SheetOption::defaults();
+    request.settings = SheetOption::defaults();
+    if (arguments.contains(u"--settings"_s)) {
+        const StoredSettings restored = StoredSettings::restore(stored);
+        request.settings = restored.sheetSettings();
+        request.paper = PaperSize::named(restored.paper).value_or(PaperSize::all().front()).id;
+    }
     // The options as they start, so that the rules see which flags turned which on.
     const SheetSettings start = settleOptions(request.settings).settings;
     request.settings = start;
@@ -398,7 +392,7 @@ QString CommandLine::usage()
   --font FACE           書体 (既定: 縦書きは "%4"、横書きは "%5")。縦書きでは "@" の
                         ない書体も縦書き用 ("@" 付き) になる
   --list-fonts          選べる書体を一行に一つずつ表示する (縦書き用の "@" 付きも)
-  --settings            ウィンドウが保存した設定 (~/.config/hekira/settings.ini) から始める
+  --settings            ウィンドウが保存した設定 (~/.config/hekira/settings.ini) から始める (用紙も)
                         (ほかのオプションはその上に重ねて効く)
   --model-color #RRGGBB お手本の色 (既定 #000000)
   --trace-color #RRGGBB 練習の色 (既定 #c0c0c0)

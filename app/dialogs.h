@@ -29,6 +29,11 @@ public:
     virtual std::optional<QString> chooseFontFace(QWidget *parent, const QString &current) = 0;
     /// A colour; the dialog opens on the colour last chosen in it.
     virtual std::optional<Color> chooseColor(QWidget *parent) = 0;
+    /// The memo holds unsaved changes: save them first, give them up, or stop.
+    enum class UnsavedAnswer { Save, Discard, Cancel };
+    virtual UnsavedAnswer askToSave(QWidget *parent) = 0;
+    /// The last window ended with unsaved changes: whether to bring them back.
+    virtual bool askToRecover(QWidget *parent) = 0;
     /// Shows an error message; returns when the user has read it.
     virtual void showError(QWidget *parent, const QString &message) = 0;
     /// The printer setup dialog; what the user chooses applies to later jobs.

@@ -39,6 +39,7 @@ void OptionPanel::settle()
     }
     const SheetSettings before = m_shown;
     showSettled(read(m_shown), &before);
+    Q_EMIT changed();
 }
 
 void OptionPanel::showSettled(const SheetSettings &settings, const SheetSettings *before)

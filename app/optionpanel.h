@@ -23,6 +23,10 @@ public:
     /// direction) follows.
     void show(const SheetSettings &settings);
 
+Q_SIGNALS:
+    /// The user changed an option; the controls show it settled.
+    void changed();
+
 private:
     /// A control changed: the rules settle the options from those last shown.
     void settle();

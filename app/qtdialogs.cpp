@@ -3,10 +3,12 @@
 #include "fontfacedialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +85,40 @@ std::optional<Color> QtDialogs::chooseColor(QWidget *parent)
     }
     m_color = color;
     return fromRgb(color.rgb());
+}
+
+Dialogs::UnsavedAnswer QtDialogs::askToSave(QWidget *parent)
+{
+    QMessageBox box(
+        QMessageBox::Warning, u"Hekira"_s,
+        QCoreApplication::translate("QtDialogs", "ﾃﾞｰﾀが変更されています。保存しますか?"),
+        QMessageBox::NoButton, parent);
+    QPushButton *save = box.addButton(QCoreApplication::translate("QtDialogs", "保存する"),
+                                      QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(QCoreApplication::translate("QtDialogs", "保存しない"),
+                                         QMessageBox::DestructiveRole);
+    box.addButton(QCoreApplication::translate("QtDialogs", "キャンセル"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.exec();
+    if (box.clickedButton() == save) {
+        return UnsavedAnswer::Save;
+    }
+    return box.clickedButton() == discard ? UnsavedAnswer::Discard : UnsavedAnswer::Cancel;
+}
+
+bool QtDialogs::askToRecover(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, u"Hekira"_s,
+                    QCoreApplication::translate(
+                        "QtDialogs", "前回、保存されずに終わったﾃﾞｰﾀがあります。元に戻しますか?"),
+                    QMessageBox::NoButton, parent);
+    QPushButton *recover = box.addButton(QCoreApplication::translate("QtDialogs", "元に戻す"),
+                                         QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("QtDialogs", "破棄する"),
+                  QMessageBox::DestructiveRole);
+    box.setDefaultButton(recover);
+    box.exec();
+    return box.clickedButton() == recover;
 }
 
 void QtDialogs::showError(QWidget *parent, const QString &message)

@@ -20,6 +20,8 @@ public:
     QString savePdfFileName(QWidget *parent) override;
     std::optional<QString> chooseFontFace(QWidget *parent, const QString &current) override;
     std::optional<Color> chooseColor(QWidget *parent) override;
+    UnsavedAnswer askToSave(QWidget *parent) override;
+    bool askToRecover(QWidget *parent) override;
     void showError(QWidget *parent, const QString &message) override;
     void setupPrinter(QWidget *parent) override;
     bool printerPrintsToFile() const override;

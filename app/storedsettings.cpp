@@ -11,6 +11,7 @@ const QString Section = QStringLiteral("Wamo");
 // What the program added: the answer colour beside the options of SheetOption::all().
 const QString HekiraSection = QStringLiteral("Hekira");
 const QString AnswerColorKey = QStringLiteral("AnswerColor");
+const QString PaperKey = QStringLiteral("Paper");
 // A text read with this default was not stored.
 const QString MissingText = QStringLiteral("Error");
 
@@ -37,6 +38,8 @@ StoredSettings StoredSettings::restore(const SettingsStore &store)
     const QString sentence = store.readText(Section, QStringLiteral("QuestionMes"), MissingText);
     const int answer =
         store.readInteger(HekiraSection, AnswerColorKey, SettingsStore::MissingValue);
+    const std::optional<PaperSize> paper =
+        PaperSize::named(store.readText(HekiraSection, PaperKey, MissingText));
     QList<int> read;
     for (const SheetOption &option : SheetOption::all()) {
         read << store.readInteger(option.section.toString(), option.key.toString(),
@@ -58,6 +61,9 @@ StoredSettings StoredSettings::restore(const SettingsStore &store)
             settings.options.*option.field = qMin(read[i], option.items - 1);
         }
     }
+    if (paper) {
+        settings.paper = paper->name;
+    }
     if (answer != SettingsStore::MissingValue) {
         settings.answerColor = static_cast<Color>(answer);
     }
@@ -71,7 +77,7 @@ StoredSettings StoredSettings::restore(const SettingsStore &store)
     return settings;
 }
 
-void StoredSettings::storeAtClose(const SettingsStore &store, const QString &questionMes,
+void StoredSettings::storeOptions(const SettingsStore &store, const QString &questionMes,
                                   const SheetSettings &options)
 {
     store.writeText(Section, QStringLiteral("QuestionMes"), questionMes);
@@ -98,4 +104,9 @@ void StoredSettings::storeTraceColor(const SettingsStore &store, Color color)
 void StoredSettings::storeAnswerColor(const SettingsStore &store, Color color)
 {
     store.writeInteger(HekiraSection, AnswerColorKey, static_cast<int>(color));
+}
+
+void StoredSettings::storePaper(const SettingsStore &store, const QString &paper)
+{
+    store.writeText(HekiraSection, PaperKey, paper);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color.h"
+#include "papersize.h"
 #include "settingsstore.h"
 #include "sheetoption.h"
 #include "sheetsettings.h"
@@ -18,6 +19,8 @@ struct StoredSettings {
     Color copybookColor = 0x000000;
     Color traceColor = 0xC0C0C0;
     Color answerColor = SheetSettings().AnswerColor; ///< in section "Hekira"
+    /// A name of PaperSize::all(), in section "Hekira"; another name reads as A4.
+    QString paper = PaperSize::all().front().name;
     /// The sheet options as read: those of SheetOption::all(), the rest their defaults.
     SheetSettings options = SheetOption::defaults();
 
@@ -30,11 +33,12 @@ struct StoredSettings {
     /// nothing is settled then.
     static StoredSettings restore(const SettingsStore &store);
     /// Writes the sentence and every sheet option of SheetOption::all(), as the
-    /// window does at close.
-    static void storeAtClose(const SettingsStore &store, const QString &questionMes,
+    /// window does when they change and at close.
+    static void storeOptions(const SettingsStore &store, const QString &questionMes,
                              const SheetSettings &options);
     static void storeUseFont(const SettingsStore &store, const QString &face);
     static void storeCopybookColor(const SettingsStore &store, Color color);
     static void storeTraceColor(const SettingsStore &store, Color color);
     static void storeAnswerColor(const SettingsStore &store, Color color);
+    static void storePaper(const SettingsStore &store, const QString &paper);
 };

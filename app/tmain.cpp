@@ -8,6 +8,7 @@
 #include "hekiraerror.h"
 #include "memolines.h"
 #include "optionpanel.h"
+#include "papersize.h"
 #include "pdfoutput.h"
 #include "previewbox.h"
 #include "previewpane.h"
@@ -23,19 +24,30 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <array>
 #include <limits>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Long enough to let a word be typed, short enough to feel at once.
+constexpr int ChangePauseMs = 300;
+
+} // namespace
+
 TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
              SheetServices services, QWidget *parent)
     : QMainWindow(parent), m_printer(printer), m_dialogs(dialogs), m_settings(settings),
+      m_recovery(QFileInfo(settings.path()).dir().filePath(u"recovery.txt"_s)),
       m_services(services), m_random(RandomGenerator::clockSeed()),
       m_shownRandom(RandomGenerator::clockSeed()), m_useFont(SheetSettings().UseFont)
 {
@@ -53,6 +65,7 @@ TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
     m_copybook = control<ColorSwatch>("shpCopybook");
     m_trace = control<ColorSwatch>("shpTrace");
     m_answer = control<ColorSwatch>("shpAnswer");
+    m_paper = control<QComboBox>("cbPaper");
     m_memoLines = std::make_unique<MemoLines>(*m_exMoji);
     m_options = new OptionPanel(this);
     m_preview = new PreviewPane(this, m_faces);
@@ -61,9 +74,11 @@ TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
     }
     connectHandlers();
     restoreSettings();
+    connectChanges();
     // Created once, after the window, so that it keeps its state between uses.
     m_editLine = new TFEditLine(*m_memoLines, this);
     connect(m_editLine, &QDialog::finished, this, &TMain::lineEditorClosed);
+    offerRecovery();
 }
 
 TMain::~TMain() = default;
@@ -114,6 +129,21 @@ void TMain::connectHandlers()
             &TMain::repaintPreview);
 }
 
+void TMain::connectChanges()
+{
+    m_changeTimer = new QTimer(this);
+    m_changeTimer->setSingleShot(true);
+    m_changeTimer->setInterval(ChangePauseMs);
+    connect(m_changeTimer, &QTimer::timeout, this, [this] { drawChange(); });
+    connect(m_options, &OptionPanel::changed, this, &TMain::sheetChanged);
+    connect(m_drillCharacters, &RadioGroup::itemIndexChanged, this, &TMain::sheetChanged);
+    connect(m_prnNumPrint, &RadioGroup::itemIndexChanged, this, &TMain::sheetChanged);
+    connect(m_prnNum, &QLineEdit::textEdited, this, &TMain::sheetChanged);
+    connect(m_questionSentence, &QLineEdit::textChanged, this, &TMain::sheetChanged);
+    connect(m_exMoji, &QPlainTextEdit::textChanged, this, &TMain::sheetChanged);
+    connect(m_paper, &QComboBox::currentIndexChanged, this, &TMain::sheetChanged);
+}
+
 void TMain::restoreSettings()
 {
     StoredSettings stored;
@@ -130,17 +160,87 @@ void TMain::restoreSettings()
     m_copybook->setColor(stored.copybookColor);
     m_trace->setColor(stored.traceColor);
     m_answer->setColor(stored.answerColor);
+    m_paper->setCurrentText(stored.paper);
     m_printNumber = m_prnNum->text().toInt();
 }
 
 void TMain::storeSettings()
 {
-    StoredSettings::storeAtClose(m_settings, m_questionSentence->text(),
+    StoredSettings::storeOptions(m_settings, m_questionSentence->text(),
                                  m_options->read(SheetSettings()));
+    StoredSettings::storePaper(m_settings, m_paper->currentText());
+}
+
+void TMain::offerRecovery()
+{
+    const std::optional<QByteArray> left = m_recovery.left();
+    if (!left) {
+        return;
+    }
+    if (!m_dialogs.askToRecover(this)) {
+        m_recovery.remove();
+        return;
+    }
+    // Still unsaved: the question comes again at close.
+    m_memoLines->setDocument(TextDocument::fromBytes(*left));
+    showStatus(tr("保存されていなかったﾃﾞｰﾀを元に戻しました。"));
+}
+
+bool TMain::unsavedChanges() const
+{
+    return m_exMoji->document()->isModified() && !m_exMoji->document()->isEmpty();
+}
+
+bool TMain::mayReplaceText()
+{
+    if (!unsavedChanges()) {
+        return true;
+    }
+    switch (m_dialogs.askToSave(this)) {
+    case Dialogs::UnsavedAnswer::Save:
+        return saveText();
+    case Dialogs::UnsavedAnswer::Discard:
+        return true;
+    case Dialogs::UnsavedAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TMain::markSaved()
+{
+    m_exMoji->document()->setModified(false);
+    m_recovery.remove();
+}
+
+void TMain::keepRecovery()
+{
+    if (!unsavedChanges()) {
+        m_recovery.remove();
+        return;
+    }
+    TextDocument document = m_memoLines->document();
+    if (!document.fitsEncoding()) {
+        document.setEncoding(TextEncoding::Utf8, true);
+    }
+    try {
+        m_recovery.keep(document.toBytes());
+    } catch (const HekiraError &error) {
+        // Said once a pause in the status line: a dialog would stop the typing.
+        showStatus(error.message());
+    }
 }
 
 void TMain::closeEvent(QCloseEvent *event)
 {
+    bool closing = false;
+    guarded([this, &closing] { closing = mayReplaceText(); });
+    if (!closing) {
+        event->ignore();
+        return;
+    }
+    m_changeTimer->stop();
+    m_recovery.remove();
     guarded([this] { storeSettings(); });
     m_editLine->hide();
     QMainWindow::closeEvent(event);
@@ -210,6 +310,11 @@ LineList TMain::sheetLines(const SheetSettings &settings) const
 void TMain::showPage(qint32 page)
 {
     Worksheet sheet = worksheet();
+    showPage(sheet, page);
+}
+
+void TMain::showPage(Worksheet &sheet, qint32 page)
+{
     m_pageState.PageTop = sheet.pageTop(page);
     try {
         m_preview->show(sheet, page);
@@ -244,49 +349,104 @@ template <typename Command> void TMain::print(Command command)
 
 void TMain::openFile(const QString &path, TextEncoding encoding)
 {
+    if (mayReplaceText()) {
+        loadFile(path, encoding);
+    }
+}
+
+void TMain::loadFile(const QString &path, TextEncoding encoding)
+{
     showStatus(QString()); // a file that cannot be read leaves no older file's message
     showStatus(TextFileCommands::open(*m_memoLines, path, encoding));
+    markSaved();
 }
 
 void TMain::preview()
 {
+    m_changeTimer->stop(); // the change is drawn now
     // A new order for each preview, drawn from the program's generator.
     m_shownRandom = RandomGenerator(quint32(m_random.next(std::numeric_limits<qint32>::max())));
     guarded([this] {
-        const qint32 linesPerPage = Worksheet::linesPerPageFor(sheetSettings());
-        if (linesPerPage > 0) {
-            m_pageState.LinesPerPage = linesPerPage;
-        }
-        showPage(0);
+        drawPreview(0);
         setPrintEnabled(true);
-        const bool more = m_preview->pageCount() > 1;
-        control<QSpinBox>("spnPage")->setEnabled(more);
-        if (more) {
-            m_partPrint->setEnabled(true);
-        }
     });
+}
+
+void TMain::drawPreview(qint32 page)
+{
+    const qint32 linesPerPage = Worksheet::linesPerPageFor(sheetSettings());
+    if (linesPerPage > 0) {
+        m_pageState.LinesPerPage = linesPerPage;
+    }
+    Worksheet sheet = worksheet();
+    // A change that leaves fewer pages shows the last of them.
+    showPage(sheet, qMin(page, qMax(0, sheet.pageCount() - 1)));
+    const bool more = m_preview->pageCount() > 1;
+    control<QSpinBox>("spnPage")->setEnabled(more);
+    if (more) {
+        m_partPrint->setEnabled(true);
+    }
+}
+
+void TMain::sheetChanged()
+{
+    m_changeTimer->start();
+}
+
+bool TMain::drawPendingChange()
+{
+    if (!m_changeTimer->isActive()) {
+        return true;
+    }
+    m_changeTimer->stop();
+    return drawChange();
+}
+
+bool TMain::drawChange()
+{
+    keepRecovery();
+    bool drawn = false;
+    guarded([this, &drawn] {
+        storeSettings();
+        // Until a first preview, nothing is shown that could be out of date.
+        if (m_print->isEnabled()) {
+            drawPreview(m_preview->page());
+        }
+        drawn = true;
+    });
+    return drawn;
 }
 
 void TMain::nextPage()
 {
-    guarded([this] { showPage(m_preview->page() + 1); });
+    if (drawPendingChange()) {
+        guarded([this] { showPage(m_preview->page() + 1); });
+    }
 }
 
 void TMain::previousPage()
 {
-    guarded([this] { showPage(qMax(0, m_preview->page() - 1)); });
+    if (drawPendingChange()) {
+        guarded([this] { showPage(qMax(0, m_preview->page() - 1)); });
+    }
 }
 
 void TMain::goToPage(int number)
 {
-    guarded([this, number] { showPage(number - 1); });
+    if (drawPendingChange()) {
+        guarded([this, number] { showPage(number - 1); });
+    }
 }
 
 void TMain::printAll()
 {
     showStatus(QString());
+    if (!drawPendingChange()) {
+        return;
+    }
     guarded([this] {
         print([this](Worksheet &sheet) {
+            m_printer.setPaper(paper());
             PrintCommands(m_printer).printAll(sheet, m_dialogs.printerPrintsToFile());
         });
     });
@@ -295,8 +455,12 @@ void TMain::printAll()
 void TMain::printShownPage()
 {
     showStatus(QString());
+    if (!drawPendingChange()) {
+        return;
+    }
     guarded([this] {
         print([this](Worksheet &sheet) {
+            m_printer.setPaper(paper());
             PrintCommands(m_printer).printPage(sheet, m_preview->page());
         });
     });
@@ -304,16 +468,24 @@ void TMain::printShownPage()
 
 void TMain::savePdf()
 {
+    if (!drawPendingChange()) {
+        return;
+    }
     guarded([this] {
         const QString fileName = m_dialogs.savePdfFileName(this);
         if (fileName.isEmpty()) {
             return;
         }
         showStatus(QString());
-        PdfOutput pdf(fileName, u"Hekira"_s);
+        PdfOutput pdf(fileName, u"Hekira"_s, paper());
         // Every page, and an empty text still saves a sheet.
         print([&pdf](Worksheet &sheet) { sheet.write(pdf, 0, sheet.pageCount()); });
     });
+}
+
+QPageSize::PageSizeId TMain::paper() const
+{
+    return PaperSize::all()[size_t(qMax(0, m_paper->currentIndex()))].id;
 }
 
 void TMain::setUpPrinter()
@@ -330,22 +502,31 @@ void TMain::repaintPreview()
 void TMain::openTextFile()
 {
     guarded([this] {
+        if (!mayReplaceText()) {
+            return;
+        }
         const QString path = m_dialogs.openTextFileName(this);
         if (!path.isEmpty()) {
-            openFile(path);
+            loadFile(path, TextEncoding::Auto);
         }
     });
 }
 
 void TMain::saveTextFile()
 {
-    guarded([this] {
-        const Dialogs::TextSaveTarget target = m_dialogs.saveTextFile(this);
-        if (!target.path.isEmpty()) {
-            showStatus(QString()); // nor one that cannot be written
-            showStatus(TextFileCommands::save(*m_memoLines, target));
-        }
-    });
+    guarded([this] { saveText(); });
+}
+
+bool TMain::saveText()
+{
+    const Dialogs::TextSaveTarget target = m_dialogs.saveTextFile(this);
+    if (target.path.isEmpty()) {
+        return false;
+    }
+    showStatus(QString()); // nor one that cannot be written
+    showStatus(TextFileCommands::save(*m_memoLines, target));
+    markSaved();
+    return true;
 }
 
 void TMain::clearText()
@@ -379,8 +560,12 @@ void TMain::lineEditorClosed(int result)
 void TMain::fillGradeKanji()
 {
     guarded([this] {
+        if (!mayReplaceText()) {
+            return;
+        }
         const int grade = control<QComboBox>("cbGrade")->currentIndex() + SchoolKanji::FirstGrade;
         m_memoLines->setDocument(GradeKanji::document(grade));
+        markSaved(); // made again by a click: nothing typed to keep
         showStatus(tr("%1年の漢字 %2 字を入れました (KANJIDIC2, EDRDG, CC BY-SA 3.0)。")
                        .arg(grade)
                        .arg(GradeKanji::kanji(grade).size()));
@@ -398,6 +583,7 @@ void TMain::chooseFace()
             // the face is upright after a restart too.
             m_useFont = faceForDirection(Cp932::encode(*face), m_direct->itemIndex());
             StoredSettings::storeUseFont(m_settings, Cp932::decode(m_useFont));
+            sheetChanged();
         }
     });
 }
@@ -413,6 +599,7 @@ void TMain::chooseColour(ColorSwatch *swatch, void (*store)(const SettingsStore 
         if (const std::optional<Color> color = m_dialogs.chooseColor(this)) {
             swatch->setColor(*color);
             store(m_settings, *color);
+            sheetChanged();
         }
     });
 }
@@ -443,4 +630,5 @@ void TMain::resetColours()
         StoredSettings::storeTraceColor(m_settings, defaults.traceColor);
         StoredSettings::storeAnswerColor(m_settings, defaults.answerColor);
     });
+    sheetChanged();
 }

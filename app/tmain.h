@@ -4,11 +4,13 @@
 #include "linelist.h"
 #include "pagestate.h"
 #include "randomgenerator.h"
+#include "recoveryfile.h"
 #include "sheetsettings.h"
 #include "textdocument.h"
 #include "worksheet.h"
 
 #include <QMainWindow>
+#include <QPageSize>
 #include <memory>
 
 class ColorSwatch;
@@ -21,8 +23,10 @@ class PreviewPane;
 class Printer;
 class QLabel;
 class QLineEdit;
+class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 class RadioGroup;
 
 /// The main window: the text lines, the sheet options, the preview with its
@@ -40,7 +44,8 @@ public:
           SheetServices services = {}, QWidget *parent = nullptr);
     ~TMain() override;
 
-    /// Replaces the text lines with a file's, as "ﾌｧｲﾙを開く" does.
+    /// Replaces the text lines with a file's, as "ﾌｧｲﾙを開く" does, asking first to
+    /// save unsaved changes.
     void openFile(const QString &path, TextEncoding encoding = TextEncoding::Auto);
     /// The sheet options as the controls hold them now.
     SheetSettings sheetSettings() const;
@@ -80,20 +85,49 @@ private Q_SLOTS:
     void savePdf();
     void setUpPrinter();
     void repaintPreview();
+    /// An option, the text or the sentence changed: stored, and drawn after a pause.
+    void sheetChanged();
 
 private:
     template <typename T> T *control(const char *name) const;
     void connectHandlers();
+    /// Every change of what the sheet draws is stored and previewed after a pause.
+    void connectChanges();
     void restoreSettings();
     void storeSettings();
+    /// Offers back what a window that ended without saving left.
+    void offerRecovery();
+    /// Whether the memo holds text typed since it was opened or saved.
+    bool unsavedChanges() const;
+    /// Asks whether to save unsaved changes before they are replaced; false when
+    /// the user stops, or the save was not made.
+    bool mayReplaceText();
+    /// Replaces the text lines with a file's, unasked.
+    void loadFile(const QString &path, TextEncoding encoding);
+    /// "ﾃﾞｰﾀを保存": false when nothing was saved.
+    bool saveText();
+    /// The memo now holds what a file holds, or what nothing needs to keep.
+    void markSaved();
+    /// Keeps the unsaved memo in the recovery file, or removes it.
+    void keepRecovery();
     /// The lines as a worksheet with the options as the controls hold them now,
     /// paged by the last preview.
     Worksheet worksheet();
     /// The lines a sheet of these options draws: the memo's, or a drill's characters.
     LineList sheetLines(const SheetSettings &settings) const;
+    /// Pages the sheet as its options give and shows one of its pages.
+    void drawPreview(qint32 page);
+    /// Draws a change the preview does not show yet, so that nothing prints an older
+    /// sheet than the one shown; false when drawing it failed (and said so).
+    bool drawPendingChange();
+    /// Stores the options and draws them in the preview, if one is shown.
+    bool drawChange();
     /// Shows a page of the worksheet in the preview, and takes back the print number.
     void showPage(qint32 page);
+    void showPage(Worksheet &sheet, qint32 page);
     void setPrintEnabled(bool enabled);
+    /// The paper "用紙" names, for printing and PDF.
+    QPageSize::PageSizeId paper() const;
     /// Shows a message in the status line; an empty one clears it.
     void showStatus(const QString &message);
     /// Runs one command that draws pages, then takes back the print number, advanced
@@ -107,6 +141,7 @@ private:
     Printer &m_printer;
     Dialogs &m_dialogs;
     const SettingsStore &m_settings;
+    RecoveryFile m_recovery;
     SheetServices m_services;
     RandomGenerator m_random;
     RandomGenerator m_shownRandom; ///< as the last preview started: its order
@@ -114,6 +149,7 @@ private:
     FontFaces m_faces;
     PageState m_pageState;
     QString m_statusMessage;
+    QTimer *m_changeTimer = nullptr;
     qint32 m_printNumber = 1;
     QByteArray m_useFont;
     /// Whether the face was chosen, in the dialog or before a restart: the dialog
@@ -136,4 +172,5 @@ private:
     ColorSwatch *m_copybook = nullptr;
     ColorSwatch *m_trace = nullptr;
     ColorSwatch *m_answer = nullptr;
+    QComboBox *m_paper = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "colorswatch.h"
 #include "gridgeometry.h"
+#include "papersize.h"
 #include "previewbox.h"
 #include "radiogroup.h"
 #include "schoolkanji.h"
@@ -53,7 +54,7 @@ enum class Kind {
     CheckBox,
     Label,
     Swatch,
-    GradeBox,
+    ComboBox,
 };
 
 // Where a control goes: the client, or a page of the tabs.
@@ -109,6 +110,24 @@ QStringList drillReadings()
     return {WindowLayout::tr("小学校"), WindowLayout::tr("常用漢字表も")};
 }
 
+QStringList grades()
+{
+    QStringList items;
+    for (int grade = SchoolKanji::FirstGrade; grade <= SchoolKanji::LastGrade; ++grade) {
+        items << WindowLayout::tr("%1年", "a grade in the narrow box beside 学年別漢字").arg(grade);
+    }
+    return items;
+}
+
+QStringList papers()
+{
+    QStringList items;
+    for (const PaperSize &paper : PaperSize::all()) {
+        items << paper.name;
+    }
+    return items;
+}
+
 // What a drill takes its characters of: the text lines, a grade's kanji, the kana.
 QStringList drillCharacters()
 {
@@ -159,6 +178,9 @@ constexpr auto Controls = std::to_array<Control>({
     {Page, SpecialTab, "", {}, QT_TRANSLATE_NOOP("WindowLayout", "特殊")},
     {Button, SpecialTab, "btnSetFont", {8, 18, 75, 25}, QT_TRANSLATE_NOOP("WindowLayout", "ﾌｫﾝﾄの設定")},
     {Button, SpecialTab, "btnSetPrn", {96, 18, 77, 25}, QT_TRANSLATE_NOOP("WindowLayout", "印刷の設定")},
+    {ComboBox, SpecialTab, "cbPaper", {178, 18, 63, 25}, {},
+        QT_TRANSLATE_NOOP("WindowLayout", "用紙: 印刷とPDF保存の紙 (A4、B5、B4、A3 は同じ形で、ﾌﾟﾚﾋﾞｭｰのとおりに大きさだけ変わります)"),
+        papers},
     // The two header fields side by side and the colours in one row leave room for
     // the guide and character options below them.
     {Radio, SpecialTab, "rgDay", {8, 50, 113, 41}, QT_TRANSLATE_NOOP("WindowLayout", "月日の印刷"), {}, noYes, 2},
@@ -183,7 +205,7 @@ constexpr auto Controls = std::to_array<Control>({
         QT_TRANSLATE_NOOP("WindowLayout", "漢字の読みをふりがな枠に入れます (ふりがな枠をつけます)")},
     {CheckBox, SpecialTab, "chkAnswers", {136, 248, 105, 22}, QT_TRANSLATE_NOOP("WindowLayout", "解答つき"),
         QT_TRANSLATE_NOOP("WindowLayout", "テストのあとに、答えを赤で入れたページをつけます")},
-    {GradeBox, SpecialTab, "cbGrade", {8, 300, 65, 25}, {}},
+    {ComboBox, SpecialTab, "cbGrade", {8, 300, 65, 25}, {}, {}, grades},
     {Button, SpecialTab, "btnGradeKanji", {80, 300, 89, 25}, QT_TRANSLATE_NOOP("WindowLayout", "学年別漢字"),
         QT_TRANSLATE_NOOP("WindowLayout", "選んだ学年の漢字を一字一行でﾃﾞｰﾀにします (KANJIDIC2, CC BY-SA 3.0)")},
 
@@ -317,13 +339,10 @@ QWidget *previewCaption(const Control &control, QWidget *parent)
     return label;
 }
 
-QWidget *gradeBox(QWidget *parent)
+QWidget *comboBox(const Control &control, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
-    for (int grade = SchoolKanji::FirstGrade; grade <= SchoolKanji::LastGrade; ++grade) {
-        box->addItem(
-            WindowLayout::tr("%1年", "a grade in the narrow box beside 学年別漢字").arg(grade));
-    }
+    box->addItems(control.items());
     return box;
 }
 
@@ -374,8 +393,8 @@ QWidget *make(const Control &control, QWidget *parent)
         return new QLabel(WindowLayout::tr(control.caption), parent);
     case Kind::Swatch:
         return new ColorSwatch(Color(), parent);
-    case Kind::GradeBox:
-        return gradeBox(parent);
+    case Kind::ComboBox:
+        return comboBox(control, parent);
     }
     return nullptr;
 }

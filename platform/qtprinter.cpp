@@ -53,6 +53,13 @@ void QtPrinter::setPortrait()
     }
 }
 
+void QtPrinter::setPaper(QPageSize::PageSizeId paper)
+{
+    if (!m_printer.setPageSize(QPageSize(paper))) {
+        throw HekiraError(u"選択された用紙はこのプリンタでは使えません"_s);
+    }
+}
+
 void QtPrinter::setJobTitle(const QString &title)
 {
     m_printer.setDocName(title);

@@ -27,6 +27,7 @@ public:
     QtPrinter &operator=(const QtPrinter &) = delete;
 
     void setPortrait() override;
+    void setPaper(QPageSize::PageSizeId paper) override;
     void setJobTitle(const QString &title) override;
     /// Throws "現在印刷中です" while a job is open.
     void begin() override;

@@ -12,6 +12,7 @@ public:
     explicit SettingsStore(const QString &path);
     /// $XDG_CONFIG_HOME/hekira/settings.ini, by default ~/.config/hekira/settings.ini.
     static QString defaultPath();
+    const QString &path() const { return m_path; }
 
     /// The value as a decimal integer; the default when it is missing, empty or
     /// not an integer. A value that is not plain text (a list) throws HekiraError

@@ -16,6 +16,10 @@ public:
     std::optional<Color> color;
     QStringList errors;
     bool printsToFile = false;
+    UnsavedAnswer unsavedAnswer = UnsavedAnswer::Discard;
+    int unsavedQuestions = 0;
+    bool recover = false;
+    int recoverQuestions = 0;
     int printerSetups = 0;
 
     QString openTextFileName(QWidget *) override { return openName; }
@@ -27,6 +31,16 @@ public:
         return fontFace;
     }
     std::optional<Color> chooseColor(QWidget *) override { return color; }
+    UnsavedAnswer askToSave(QWidget *) override
+    {
+        ++unsavedQuestions;
+        return unsavedAnswer;
+    }
+    bool askToRecover(QWidget *) override
+    {
+        ++recoverQuestions;
+        return recover;
+    }
     void showError(QWidget *, const QString &message) override { errors << message; }
     void setupPrinter(QWidget *) override { ++printerSetups; }
     bool printerPrintsToFile() const override { return printsToFile; }

@@ -19,6 +19,7 @@ public:
     int width = 640;
     int height = 882;
     bool installed = true;
+    QPageSize::PageSizeId paper = QPageSize::A4;
     QList<Job> jobs;
 
     void setPortrait() override
@@ -27,6 +28,7 @@ public:
             throw HekiraError(QStringLiteral("デフォルト プリンタが存在しません"));
         }
     }
+    void setPaper(QPageSize::PageSizeId id) override { paper = id; }
     void setJobTitle(const QString &title) override { m_title = title; }
     void begin() override
     {

@@ -678,6 +678,10 @@ void TestCommandLine::errorsWriteNothing_data()
                                 << u"--number の値 \"abc\" は使えません"_s;
     QTest::newRow("missing file") << QStringList{u"/nonexistent/lines.txt"_s} << 1
                                   << u"ファイル \"/nonexistent/lines.txt\" は開けません。"_s;
+    QTest::newRow("not text: a program")
+        << QStringList{QStringLiteral(HEKIRA_EXECUTABLE)} << 1
+        << u"ファイル \"%1\" はテキスト (Shift_JIS か UTF-8) ではないため、開きませんでした。"_s
+               .arg(QStringLiteral(HEKIRA_EXECUTABLE));
 }
 
 void TestCommandLine::errorsWriteNothing()

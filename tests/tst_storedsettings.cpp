@@ -150,7 +150,7 @@ void TestStoredSettings::roundTrip()
     StoredSettings::storeUseFont(store, u"ＭＳ Ｐゴシック"_s);
     StoredSettings::storeCopybookColor(store, 0x0000FF);
     StoredSettings::storeTraceColor(store, 0xC0C0C0);
-    StoredSettings::storeAtClose(store, u"よく見て, a \"b\" かきましょう"_s,
+    StoredSettings::storeOptions(store, u"よく見て, a \"b\" かきましょう"_s,
                                  withOptions({3, 7, 1, 1, 0, 1, 1, -1}, HekiraOff));
     QFile file(dir.filePath(u"config/hekira/settings.ini"_s));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -203,7 +203,7 @@ void TestStoredSettings::hekiraSectionBesideTheOld()
     // of their own.
     const QTemporaryDir dir;
     const SettingsStore store(dir.filePath(u"settings.ini"_s));
-    StoredSettings::storeAtClose(store, u"か"_s,
+    StoredSettings::storeOptions(store, u"か"_s,
                                  withOptions({3, 7, 1, 1, 0, 1, 1, 0}, {1, 1, 0, 1, 1, 0, 0}));
     QFile file(dir.filePath(u"settings.ini"_s));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -229,7 +229,7 @@ void TestStoredSettings::refusedWrite()
     blocker.close();
     const SettingsStore store(dir.filePath(u"hekira/settings.ini"_s));
     try {
-        StoredSettings::storeAtClose(store, u"x"_s, SheetSettings());
+        StoredSettings::storeOptions(store, u"x"_s, SheetSettings());
         QFAIL("written");
     } catch (const HekiraError &error) {
         QCOMPARE(error.message(), u"'QuestionMes' の設定に失敗しました"_s);

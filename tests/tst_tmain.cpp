@@ -1,4 +1,5 @@
 #include "colorswatch.h"
+#include "commandline.h"
 #include "cp932.h"
 #include "fakedialogs.h"
 #include "fontfacedialog.h"
@@ -36,6 +37,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -185,6 +187,7 @@ private Q_SLOTS:
     void pagingThroughTheAnswers();
     void gradeDrillInThreeClicks();
     void randomOrderAsPreviewed();
+    void changesArePreviewedAndStored();
     void singlePageAfterMultiPageKeepsPrintPage();
     void previewCopiesThePageTurned();
     void previewErrorKeepsState();
@@ -197,6 +200,7 @@ private Q_SLOTS:
     void printAllWithoutPageSizeIsOnePage();
     void printPageAndSetup();
     void pdfSave();
+    void paperChoice();
     void directionToggle();
     void fontDialogFaceFollowsTheDirection_data();
     void fontDialogFaceFollowsTheDirection();
@@ -221,11 +225,16 @@ private Q_SLOTS:
     void colours();
     void openFile_data();
     void openFile();
+    void notTextRefused_data();
+    void notTextRefused();
     void saveFile_data();
     void saveFile();
     void openAndSaveKeepTheBytes_data();
     void openAndSaveKeepTheBytes();
     void saveAsUtf8();
+    void unsavedChangesAsk_data();
+    void unsavedChangesAsk();
+    void recoveryAfterAKill();
     void windowAndCommandLineAgree();
     void failedSaveKeepsTheFile();
     void clearAfterMultiPagePreview();
@@ -366,6 +375,30 @@ void TestTMain::randomOrderAsPreviewed()
     window.click("BtnPreview");
     QVERIFY(printed() != first); // 24 rows: two orders alike are all but impossible
     QVERIFY(window.main.previewImage() != shown);
+}
+
+void TestTMain::changesArePreviewedAndStored()
+{
+    Window window;
+    window.setLines(24);
+    window.choose("rgWakuSize", 9); // 20 cells: the 24 lines on one page
+    window.choose("rgRandom", 1);
+    window.click("BtnPreview");
+    const QList<int> order = linesOnPage(window.printedPages().value(0));
+    // A change is drawn after a pause, in the order shown, and stored without a close.
+    const QImage before = window.main.previewImage();
+    window.choose("rgCrossLine", 1 - window.main.sheetSettings().CrossLine);
+    QTRY_VERIFY(window.main.previewImage() != before);
+    QCOMPARE(linesOnPage(window.printedPages().value(0)), order);
+    const int crossLine = window.main.sheetSettings().CrossLine;
+    TMain afterAKill(window.printer, window.dialogs, window.settings);
+    QCOMPARE(afterAKill.sheetSettings().CrossLine, crossLine);
+    // Printed at once, a change not drawn yet is drawn first: 10 cells page 12 lines.
+    window.choose("rgWakuSize", 6);
+    const QList<QByteArrayList> pages = window.printedPages();
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(window.main.pageState().LinesPerPage, 12);
+    QCOMPARE(window.control<QSpinBox>("spnPage")->suffix(), u" / 2 頁"_s);
 }
 
 void TestTMain::pagingThroughTheAnswers()
@@ -604,6 +637,30 @@ void TestTMain::pdfSave()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
              (QStringList{u"all.pdf"_s, u"empty.pdf"_s, u"old.pdf"_s}));
     QCOMPARE(window.control<QLineEdit>("edtPrnNum")->text(), u"3"_s);
+}
+
+void TestTMain::paperChoice()
+{
+    Window window;
+    window.setLines(3);
+    window.click("BtnPreview");
+    window.control<QComboBox>("cbPaper")->setCurrentText(u"B4"_s);
+    window.click("btnPrint");
+    QCOMPARE(window.printer.paper, QPageSize::JisB4);
+    window.dialogs.pdfName = window.home.filePath(u"b4.pdf"_s);
+    window.click("btnPdfSave");
+    QProcess info;
+    info.start(u"pdfinfo"_s, {window.dialogs.pdfName});
+    QVERIFY(info.waitForFinished(30000));
+    // Upright as the sheet is read: 257 x 364 mm, in points.
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                .contains(QRegularExpression(u"Page size: +72[89](\\.\\d+)? x 103[12]"_s)));
+    // Stored at once, restored by the window and by --settings.
+    TMain restarted(window.printer, window.dialogs, window.settings);
+    QCOMPARE(restarted.findChild<QComboBox *>(u"cbPaper"_s)->currentText(), u"B4"_s);
+    QCOMPARE(CommandLine::parse({u"hekira"_s, u"--settings"_s}, window.settings).paper,
+             QPageSize::JisB4);
+    QVERIFY(window.dialogs.errors.isEmpty());
 }
 
 void TestTMain::directionToggle()
@@ -1166,8 +1223,6 @@ void TestTMain::openFile_data()
     QTest::newRow("LF") << Cp932::encode(u"あい\nかき\n") << lines;
     QTest::newRow("CR") << Cp932::encode(u"あい\rかき\r") << lines;
     QTest::newRow("LF CR is two breaks") << Cp932::encode(u"あい\n\rかき") << u"あい\n\nかき"_s;
-    QTest::newRow("ends at a zero byte")
-        << QByteArray("\x82\xA0\r\n\x82\xA2\0\x82\xA4", 9) << u"あ\nい"_s;
     QTest::newRow("UTF-8") << u"あい\r\nかき\r\n"_s.toUtf8() << lines;
     QTest::newRow("UTF-8 with BOM, beyond Shift_JIS")
         << QByteArray("\xEF\xBB\xBF") + u"𠮷野家\n"_s.toUtf8() << u"𠮷野家\n"_s;
@@ -1188,6 +1243,31 @@ void TestTMain::openFile()
     QVERIFY(window.dialogs.errors[0].startsWith(
         u"ファイル \"%1\" は開けません。"_s.arg(window.dialogs.openName)));
     QCOMPARE(window.control<QPlainTextEdit>("ExMoji")->toPlainText(), memo);
+}
+
+void TestTMain::notTextRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("PNG") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+    QTest::newRow("PDF without a zero byte") << QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj");
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE\x42\x30\x44\x30", 6);
+    QTest::newRow("a zero byte after a line") << QByteArray("\x82\xA0\r\n\0tail", 9);
+    QTest::newRow("control codes") << QByteArray("\x82\xA0\x01\x02\x03");
+}
+
+void TestTMain::notTextRefused()
+{
+    QFETCH(QByteArray, bytes);
+    Window window;
+    window.open(Cp932::encode(u"あい\r\n"));
+    window.open(bytes);
+    QCOMPARE(window.dialogs.errors.size(), 1);
+    QCOMPARE(
+        window.dialogs.errors[0],
+        u"ファイル \"%1\" はテキスト (Shift_JIS か UTF-8) ではないため、開きませんでした。"_s.arg(
+            window.dialogs.openName));
+    QCOMPARE(window.control<QPlainTextEdit>("ExMoji")->toPlainText(), u"あい\n"_s);
 }
 
 void TestTMain::saveFile_data()
@@ -1240,8 +1320,6 @@ void TestTMain::openAndSaveKeepTheBytes_data()
     QTest::newRow("UTF-8 with a byte-order mark, beyond Shift_JIS")
         << QByteArray("\xEF\xBB\xBF") + u"😀〜\r\n"_s.toUtf8() << u"😀〜\n"_s
         << u"UTF-8 (BOM 付き)"_s;
-    QTest::newRow("a zero byte and what follows it")
-        << QByteArray("\x82\xA0\r\n\0tail", 9) << u"あ\n"_s << u"Shift_JIS"_s;
 }
 
 void TestTMain::openAndSaveKeepTheBytes()
@@ -1271,6 +1349,103 @@ void TestTMain::saveAsUtf8()
     QFile saved(window.dialogs.saveName);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("\xEF\xBB\xBF") + u"あ\r\nい"_s.toUtf8());
+}
+
+void TestTMain::unsavedChangesAsk_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<Dialogs::UnsavedAnswer>("answer");
+    QTest::addColumn<bool>("replaced"); // the window closed, or the memo replaced
+
+    using enum Dialogs::UnsavedAnswer;
+    for (const QString &command : {u"close"_s, u"open"_s, u"grade kanji"_s}) {
+        QTest::addRow("%s, save", qPrintable(command)) << command << Save << true;
+        QTest::addRow("%s, do not save", qPrintable(command)) << command << Discard << true;
+        QTest::addRow("%s, cancel", qPrintable(command)) << command << Cancel << false;
+    }
+}
+
+void TestTMain::unsavedChangesAsk()
+{
+    QFETCH(QString, command);
+    QFETCH(Dialogs::UnsavedAnswer, answer);
+    QFETCH(bool, replaced);
+    Window window;
+    window.show();
+    const auto run = [&] {
+        if (command == u"close") {
+            window.click("BitBtn2"); // 終了
+        } else if (command == u"open") {
+            window.click("btnOpenFile");
+        } else {
+            window.click("btnGradeKanji");
+        }
+    };
+    auto *memo = window.control<QPlainTextEdit>("ExMoji");
+    // A file just opened, or a text just saved, is closed or replaced unasked.
+    window.open(Cp932::encode(u"あい\r\n"));
+    window.dialogs.unsavedAnswer = Dialogs::UnsavedAnswer::Cancel;
+    window.control<QComboBox>("cbGrade")->setCurrentIndex(1);
+    if (command != u"close") {
+        run();
+        QCOMPARE(window.dialogs.unsavedQuestions, 0);
+        window.open(Cp932::encode(u"あい\r\n"));
+    }
+    memo->insertPlainText(u"かき"_s); // as typed
+    const QString typed = memo->toPlainText();
+    window.dialogs.unsavedAnswer = answer;
+    window.dialogs.saveName = window.home.filePath(u"typed.txt"_s);
+    run();
+    QCOMPARE(window.dialogs.unsavedQuestions, 1);
+    QCOMPARE(command == u"close" ? !window.main.isVisible() : memo->toPlainText() != typed,
+             replaced);
+    QCOMPARE(QFile::exists(window.dialogs.saveName), answer == Dialogs::UnsavedAnswer::Save);
+    // A cancelled save dialog stops the command too.
+    if (answer == Dialogs::UnsavedAnswer::Cancel) {
+        window.dialogs.unsavedAnswer = Dialogs::UnsavedAnswer::Save;
+        window.dialogs.saveName.clear();
+        run();
+        QCOMPARE(memo->toPlainText(), typed);
+        QVERIFY(window.main.isVisible());
+    }
+}
+
+void TestTMain::recoveryAfterAKill()
+{
+    QTemporaryDir home;
+    const SettingsStore settings(home.filePath(u"hekira/settings.ini"_s));
+    const QString recovery = home.filePath(u"hekira/recovery.txt"_s);
+    RecordingPrinter printer;
+    FakeDialogs dialogs;
+    dialogs.recover = true;
+    {
+        TMain killed(printer, dialogs, settings);
+        auto *memo = killed.findChild<QPlainTextEdit *>(u"ExMoji"_s);
+        memo->insertPlainText(u"なつやすみ\n😀"_s); // as typed
+        QTRY_VERIFY2(QFile::exists(recovery), qPrintable(killed.statusMessage()));
+        // A second window at the same time neither offers nor takes the copy.
+        TMain second(printer, dialogs, settings);
+        QCOMPARE(dialogs.recoverQuestions, 0);
+        QVERIFY(second.findChild<QPlainTextEdit *>(u"ExMoji"_s)->toPlainText().isEmpty());
+    } // gone without closing, as a kill leaves it
+    // A kill leaves its lock behind, held by a process that no longer runs.
+    QFile lock(recovery + u".lock"_s);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write("999999\nhekira\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    {
+        TMain restarted(printer, dialogs, settings);
+        QCOMPARE(dialogs.recoverQuestions, 1);
+        QCOMPARE(restarted.findChild<QPlainTextEdit *>(u"ExMoji"_s)->toPlainText(),
+                 u"なつやすみ\n😀"_s);
+        // Still unsaved: given up at close, the copy goes.
+        restarted.close();
+        QCOMPARE(dialogs.unsavedQuestions, 1);
+        QVERIFY(!QFile::exists(recovery));
+    }
+    dialogs.recover = false;
+    TMain clean(printer, dialogs, settings);
+    QCOMPARE(dialogs.recoverQuestions, 1);
 }
 
 void TestTMain::windowAndCommandLineAgree()

@@ -1,0 +1,30 @@
+#include "papersize.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::array<PaperSize, 5> Papers{{{"A4"_L1, QPageSize::A4},
+                                           {"B5"_L1, QPageSize::JisB5},
+                                           {"B4"_L1, QPageSize::JisB4},
+                                           {"A3"_L1, QPageSize::A3},
+                                           {"Letter"_L1, QPageSize::Letter}}};
+
+} // namespace
+
+std::span<const PaperSize> PaperSize::all()
+{
+    return Papers;
+}
+
+std::optional<PaperSize> PaperSize::named(QStringView name)
+{
+    for (const PaperSize &paper : Papers) {
+        if (name.compare(paper.name, Qt::CaseInsensitive) == 0) {
+            return paper;
+        }
+    }
+    return std::nullopt;
+}
