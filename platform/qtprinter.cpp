@@ -56,7 +56,8 @@ void QtPrinter::setPortrait()
 void QtPrinter::setPaper(QPageSize::PageSizeId paper)
 {
     if (!m_printer.setPageSize(QPageSize(paper))) {
-        throw HekiraError(u"選択された用紙はこのプリンタでは使えません"_s);
+        throw HekiraError(
+            QCoreApplication::translate("QtPrinter", "選択された用紙はこのプリンタでは使えません"));
     }
 }
 

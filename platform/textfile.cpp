@@ -59,7 +59,8 @@ QByteArray TextFile::read(const QString &path)
     }
     if (!isText(bytes)) {
         throw HekiraError(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "TextFile",
                 "ファイル \"%1\" はテキスト (Shift_JIS か UTF-8) ではないため、開きませんでした。")
                 .arg(path));
     }

@@ -92,7 +92,7 @@
   --font FACE           書体 (既定: 縦書きは &quot;%4&quot;、横書きは &quot;%5&quot;)。縦書きでは &quot;@&quot; の
                         ない書体も縦書き用 (&quot;@&quot; 付き) になる
   --list-fonts          選べる書体を一行に一つずつ表示する (縦書き用の &quot;@&quot; 付きも)
-  --settings            ウィンドウが保存した設定 (~/.config/hekira/settings.ini) から始める
+  --settings            ウィンドウが保存した設定 (~/.config/hekira/settings.ini) から始める (用紙も)
                         (ほかのオプションはその上に重ねて効く)
   --model-color #RRGGBB お手本の色 (既定 #000000)
   --trace-color #RRGGBB 練習の色 (既定 #c0c0c0)
@@ -173,7 +173,7 @@ Sheet options:
                         vertical form (with &quot;@&quot;) in vertical writing
   --list-fonts          list the faces to choose from, one a line (with the
                         vertical &quot;@&quot; ones)
-  --settings            start from the settings the window saved
+  --settings            start from the settings the window saved, paper too
                         (~/.config/hekira/settings.ini); other options apply
                         on top of them
   --model-color #RRGGBB colour of the model characters (default #000000)
@@ -330,6 +330,34 @@ Shift_JIS, as in names, are drawn in IPAmj Mincho (IPA Font License).
         <source>PDF形式(*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
+    <message>
+        <source>ﾃﾞｰﾀが変更されています。保存しますか?</source>
+        <translation>The text has changed. Save it?</translation>
+    </message>
+    <message>
+        <source>保存する</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存しない</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>前回、保存されずに終わったﾃﾞｰﾀがあります。元に戻しますか?</source>
+        <translation>Text from last time was never saved. Bring it back?</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Bring back</translation>
+    </message>
+    <message>
+        <source>破棄する</source>
+        <translation>Discard</translation>
+    </message>
 </context>
 <context>
     <name>QtPrinter</name>
@@ -340,6 +368,10 @@ Shift_JIS, as in names, are drawn in IPAmj Mincho (IPA Font License).
     <message>
         <source>選択されたプリンタではサポートされていない機能です</source>
         <translation>The chosen printer does not support this</translation>
+    </message>
+    <message>
+        <source>選択された用紙はこのプリンタでは使えません</source>
+        <translation>The chosen paper cannot be used on this printer</translation>
     </message>
     <message>
         <source>現在印刷中です</source>
@@ -605,6 +637,10 @@ Shift_JIS, as in names, are drawn in IPAmj Mincho (IPA Font License).
 <context>
     <name>TMain</name>
     <message>
+        <source>保存されていなかったﾃﾞｰﾀを元に戻しました。</source>
+        <translation>Brought back the text that was not saved.</translation>
+    </message>
+    <message>
         <source>%1年の漢字 %2 字を入れました (KANJIDIC2, EDRDG, CC BY-SA 3.0)。</source>
         <translation>Added the %2 kanji of grade %1 (KANJIDIC2, EDRDG, CC BY-SA 3.0).</translation>
     </message>
@@ -614,6 +650,10 @@ Shift_JIS, as in names, are drawn in IPAmj Mincho (IPA Font License).
     <message>
         <source>ファイル &quot;%1&quot; は開けません。%2</source>
         <translation>Cannot open the file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>ファイル &quot;%1&quot; はテキスト (Shift_JIS か UTF-8) ではないため、開きませんでした。</source>
+        <translation>&quot;%1&quot; was not opened: it is not text (Shift_JIS or UTF-8).</translation>
     </message>
 </context>
 <context>
@@ -708,6 +748,11 @@ Shift_JIS, as in names, are drawn in IPAmj Mincho (IPA Font License).
         <translation>All Jōyō</translation>
     </message>
     <message>
+        <source>%1年</source>
+        <comment>a grade in the narrow box beside 学年別漢字</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
         <source>ﾃﾞｰﾀの字</source>
         <translation>Text</translation>
     </message>
@@ -794,6 +839,10 @@ Shift_JIS, as in names, are drawn in IPAmj Mincho (IPA Font License).
     <message>
         <source>印刷の設定</source>
         <translation>Printer</translation>
+    </message>
+    <message>
+        <source>用紙: 印刷とPDF保存の紙 (A4、B5、B4、A3 は同じ形で、ﾌﾟﾚﾋﾞｭｰのとおりに大きさだけ変わります)</source>
+        <translation>Paper for printing and Save PDF (A4, B5, B4 and A3 have the same shape: the sheet is as previewed, only its size changes)</translation>
     </message>
     <message>
         <source>月日の印刷</source>
@@ -970,11 +1019,6 @@ MEXT&apos;s table of readings by school stage (March 2017)</translation>
     <message>
         <source>終了(&amp;C)</source>
         <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>%1年</source>
-        <comment>a grade in the narrow box beside 学年別漢字</comment>
-        <translation>%1</translation>
     </message>
 </context>
 <context>
