@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <array>
 
@@ -343,6 +344,19 @@ QWidget *comboBox(const Control &control, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
     box->addItems(control.items());
+    // Every item shows whole in the box's field, as a button's caption does.
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.rect = QRect(QPoint(), control.place.size());
+    const int field =
+        box->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+            .width();
+    QFont font = box->font();
+    for (int i = 0; i < box->count(); ++i) {
+        font = WindowLayout::fitted(font, box->itemText(i), field);
+    }
+    box->setFont(font);
     return box;
 }
 

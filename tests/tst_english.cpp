@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,8 +174,16 @@ void TstEnglish::textsFitTheirControls()
             }
         }
         for (QComboBox *box : window.main.findChildren<QComboBox *>()) {
-            if (box->isVisible() && box->sizeHint().width() > box->width()) {
-                cut << box->currentText();
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            const int field = box->style()
+                                  ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                   QStyle::SC_ComboBoxEditField, box)
+                                  .width();
+            for (int i = 0; box->isVisible() && i < box->count(); ++i) {
+                if (box->fontMetrics().horizontalAdvance(box->itemText(i)) > field) {
+                    cut << box->itemText(i);
+                }
             }
         }
         for (RadioGroup *group : window.main.findChildren<RadioGroup *>()) {
