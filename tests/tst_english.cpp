@@ -147,12 +147,13 @@ void TstEnglish::statusMessage()
 }
 
 // The layout is fixed: an English text longer than its Japanese must still show
-// whole, on every page of the tabs.
+// whole, on every page of the tabs and in the line editor.
 void TstEnglish::textsFitTheirControls()
 {
     Window window;
     window.main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window.main));
+    window.main.findChild<QPushButton *>(u"btnEditLine"_s)->click();
     auto *tabs = window.main.findChild<QTabWidget *>(u"PageControl1"_s);
     QStringList cut;
     for (int tab = 0; tab < tabs->count(); ++tab) {
@@ -211,6 +212,7 @@ void TstEnglish::textsFitTheirControls()
             }
         }
     }
+    cut.removeDuplicates(); // the line editor is seen beside every tab
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", ")));
 }
 
