@@ -5,11 +5,13 @@
 #include "dialogs.h"
 #include "facetoggle.h"
 #include "gradekanji.h"
+#include "gridgeometry.h"
 #include "hekiraerror.h"
 #include "memolines.h"
 #include "optionpanel.h"
 #include "papersize.h"
 #include "pdfoutput.h"
+#include "practicepattern.h"
 #include "previewbox.h"
 #include "previewpane.h"
 #include "printcommands.h"
@@ -18,6 +20,7 @@
 #include "schoolkanji.h"
 #include "settingsstore.h"
 #include "storedsettings.h"
+#include "strokeordernote.h"
 #include "textfilecommands.h"
 #include "tfeditline.h"
 #include "windowlayout.h"
@@ -57,6 +60,9 @@ TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
     m_print = control<QPushButton>("btnPrint");
     m_partPrint = control<QPushButton>("btnPartPrint");
     m_pdfSave = control<QPushButton>("btnPdfSave");
+    m_rewrap = control<QPushButton>("btnRewrap");
+    m_rewrap->hide();
+    m_statusWidth = m_statusLine->width();
     m_exMoji = control<QPlainTextEdit>("ExMoji");
     m_prnNumPrint = control<RadioGroup>("chkPrnNum");
     m_prnNum = control<QLineEdit>("edtPrnNum");
@@ -115,6 +121,7 @@ void TMain::connectHandlers()
         {"btnPrint", &TMain::printAll},
         {"btnPartPrint", &TMain::printShownPage},
         {"btnPdfSave", &TMain::savePdf},
+        {"btnRewrap", &TMain::offerRewrap},
     });
     for (const auto &[name, handler] : buttons) {
         connect(control<QPushButton>(name), &QPushButton::clicked, this, handler);
@@ -323,6 +330,7 @@ void TMain::showPage(Worksheet &sheet, qint32 page)
         throw;
     }
     m_printNumber = sheet.settings().PrintNumber;
+    showSheetNotes(sheet);
 }
 
 void TMain::setPrintEnabled(bool enabled)
@@ -386,6 +394,55 @@ void TMain::drawPreview(qint32 page)
     if (more) {
         m_partPrint->setEnabled(true);
     }
+}
+
+namespace {
+
+// The item of "文字数指定" that wraps lines to fit the rows of these options: the
+// widest that fits, or -1 when even the narrowest does not.
+int rewrapWidth(const SheetSettings &settings)
+{
+    if (settings.FrameNum < 0 || settings.FrameNum >= qint32(CellCounts.size())) {
+        return -1;
+    }
+    const qint32 shown =
+        PatternRowCapacity(settings, CellCounts[static_cast<size_t>(settings.FrameNum)]);
+    for (int index = int(CellCounts.size()) - 1; index >= 0; --index) {
+        if (CellCounts[size_t(index)] <= shown) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+void TMain::showSheetNotes(const Worksheet &sheet)
+{
+    QStringList notes;
+    const qint32 cut = sheet.linesCut();
+    if (cut > 0) {
+        notes << tr("%1 行がマスに入りきらず、はみ出た字は印刷されません。").arg(cut);
+    }
+    if (const QString note = StrokeOrderNote(sheet.settings()); !note.isEmpty()) {
+        notes << note;
+    }
+    const bool rewrap = cut > 0 && rewrapWidth(sheet.settings()) >= 0;
+    m_rewrap->setVisible(rewrap);
+    m_statusLine->resize(rewrap ? m_rewrap->x() - m_statusLine->x() - 4 : m_statusWidth,
+                         m_statusLine->height());
+    // A message of another command stays until the sheet has something to say.
+    const QString note = notes.join(u' ');
+    if (!note.isEmpty() || m_statusMessage == m_sheetNote) {
+        showStatus(note);
+    }
+    m_sheetNote = note;
+}
+
+void TMain::offerRewrap()
+{
+    m_editLine->chooseRewrap(rewrapWidth(sheetSettings()));
+    showLineEditor();
 }
 
 void TMain::sheetChanged()

@@ -126,6 +126,11 @@ private:
     void showPage(qint32 page);
     void showPage(Worksheet &sheet, qint32 page);
     void setPrintEnabled(bool enabled);
+    /// Says in the status line what the sheet cannot draw as the text asks: lines
+    /// longer than their rows, stroke numbers too small to read.
+    void showSheetNotes(const Worksheet &sheet);
+    /// "文字数の変更": the line editor set to wrap the lines to fit their rows.
+    void offerRewrap();
     /// The paper "用紙" names, for printing and PDF.
     QPageSize::PageSizeId paper() const;
     /// Shows a message in the status line; an empty one clears it.
@@ -149,6 +154,8 @@ private:
     FontFaces m_faces;
     PageState m_pageState;
     QString m_statusMessage;
+    QString m_sheetNote; ///< what showSheetNotes() last said
+    int m_statusWidth = 0;
     QTimer *m_changeTimer = nullptr;
     qint32 m_printNumber = 1;
     QByteArray m_useFont;
@@ -164,6 +171,7 @@ private:
     QPushButton *m_print = nullptr;
     QPushButton *m_partPrint = nullptr;
     QPushButton *m_pdfSave = nullptr;
+    QPushButton *m_rewrap = nullptr;
     QPlainTextEdit *m_exMoji = nullptr;
     RadioGroup *m_prnNumPrint = nullptr;
     QLineEdit *m_prnNum = nullptr;

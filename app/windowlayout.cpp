@@ -151,6 +151,9 @@ constexpr auto Controls = std::to_array<Control>({
     // The status line takes the free band beside the title, so that a message never
     // changes the window's size.
     {Status, Client, "StatusLine", {304, 4, 425, 37}, {}},
+    // Shown over the status line's end while lines are longer than their rows.
+    {Button, Client, "btnRewrap", {640, 10, 85, 25}, QT_TRANSLATE_NOOP("WindowLayout", "文字数の変更"),
+        QT_TRANSLATE_NOOP("WindowLayout", "マスに入りきらない行を、入る文字数で折り返します (ﾃﾞｰﾀの加工)")},
     {LineEdit, Client, "QstSentence", {8, 48, 457, 23}, {}},
     {PreviewCaption, Client, "", {168, 76, 0, 0}, QT_TRANSLATE_NOOP("WindowLayout", "ﾌﾟﾚﾋﾞｭｰ画面↓")},
     {Bevel, Client, "", {8, 96, 457, 337}, {}},

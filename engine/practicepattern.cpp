@@ -91,12 +91,20 @@ void DrawPatternRow(DrawingSurface &surface, const PageLayout &layout,
     }
     const PatternPlan &pattern = Patterns[static_cast<size_t>(settings.MakingPattern)];
     const qint32 cells = layout.geometry.CellsPerLine;
-    // A character fills the two bytes a full-width one takes.
-    const qint32 units = qMin(line.cellCount(), pattern.bytesPerCell * cells / 2);
+    const qint32 units = qMin(line.cellCount(), PatternRowCapacity(settings, cells));
     DrawPass(surface, layout, settings.DocDirection,
              makePass(pattern.first, settings, k, line, units, cells, faces, answers));
     if (pattern.second) {
         DrawPass(surface, layout, settings.DocDirection,
                  makePass(*pattern.second, settings, k, line, units, cells, faces, answers));
     }
+}
+
+qint32 PatternRowCapacity(const SheetSettings &settings, qint32 cells)
+{
+    if (settings.MakingPattern < 0 || settings.MakingPattern >= qint32(Patterns.size())) {
+        return 0;
+    }
+    // A character fills the two bytes a full-width one takes.
+    return Patterns[static_cast<size_t>(settings.MakingPattern)].bytesPerCell * cells / 2;
 }

@@ -15,3 +15,7 @@ class CharacterFaces;
 void DrawPatternRow(DrawingSurface &surface, const PageLayout &layout,
                     const SheetSettings &settings, qint32 k, const CellLine &line,
                     CharacterFaces *faces, bool answers);
+
+/// The characters of its line a row of `cells` cells shows under the settings'
+/// pattern: half the cells where models and traces share the row, else every cell.
+qint32 PatternRowCapacity(const SheetSettings &settings, qint32 cells);

@@ -8,11 +8,13 @@
 #include "kana.h"
 #include "optionrules.h"
 #include "pageoutput.h"
+#include "practicepattern.h"
 #include "readingsource.h"
 #include "rubymarks.h"
 
 #include <QCoreApplication>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -147,6 +149,18 @@ qint32 Worksheet::linesPerPageFor(const SheetSettings &settings)
 qint32 Worksheet::lineCount() const
 {
     return static_cast<qint32>(qMin<qsizetype>(m_lines.count(), INT32_MAX));
+}
+
+qint32 Worksheet::linesCut() const
+{
+    if ((m_settings.SheetKind == 1 && drillBands(m_settings)) || m_settings.FrameNum < 0 ||
+        m_settings.FrameNum >= qint32(CellCounts.size())) {
+        return 0;
+    }
+    const qint32 shown =
+        PatternRowCapacity(m_settings, CellCounts[static_cast<size_t>(m_settings.FrameNum)]);
+    return static_cast<qint32>(std::ranges::count_if(
+        m_lines, [shown](const CellLine &line) { return line.cellCount() > shown; }));
 }
 
 qint32 Worksheet::questionPages() const

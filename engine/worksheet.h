@@ -49,6 +49,9 @@ public:
 
     qint32 linesPerPage() const { return m_linesPerPage; }
     qint32 lineCount() const;
+    /// Lines longer than a row of the pattern shows: their last characters are not
+    /// drawn. None on a drill's bands.
+    qint32 linesCut() const;
     /// Pages the lines fill; an empty text is still one sheet. A reading test
     /// with answers has twice as many: the answer pages follow the questions. A
     /// drill has a band for each of its characters.

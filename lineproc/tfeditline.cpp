@@ -127,6 +127,12 @@ void TFEditLine::sbLineChange()
     m_lineNum->setText(QString::number(m_line->value()));
 }
 
+void TFEditLine::chooseRewrap(int widthIndex)
+{
+    m_editOption->setItemIndex(int(LineOperations::Operation::Rewrap));
+    m_mojiNum->setItemIndex(widthIndex);
+}
+
 void TFEditLine::rgEditOptionClick()
 {
     const int option = m_editOption->itemIndex();

@@ -20,6 +20,10 @@ class TFEditLine : public QDialog {
 public:
     explicit TFEditLine(MemoLines &exMoji, QWidget *parent = nullptr);
 
+    /// Sets "文字数の変更" to the width of item `widthIndex` of "文字数指定", for the
+    /// user to confirm.
+    void chooseRewrap(int widthIndex);
+
 private:
     void sbLineChange();
     void rgEditOptionClick();

@@ -239,6 +239,8 @@ private Q_SLOTS:
     void failedSaveKeepsTheFile();
     void clearAfterMultiPagePreview();
     void editLineShowsTheDialog();
+    void sheetNotes_data();
+    void sheetNotes();
     void gradeKanjiFillTheMemo();
     void sheetOptionControls_data();
     void sheetOptionControls();
@@ -1553,6 +1555,57 @@ void TestTMain::editLineShowsTheDialog()
     window.click("btnEditLine");
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
+}
+
+void TestTMain::sheetNotes_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("cells"); // the item of ﾏｽの数
+    QTest::addColumn<bool>("strokeOrder");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("wrapped"); // the lines after 文字数の変更; empty: not offered
+
+    const QString cut = u"1 行がマスに入りきらず、はみ出た字は印刷されません。"_s;
+    QTest::newRow("練習４, 8 cells: the whole row")
+        << 3 << 4 << false << cut << u"あいうえおかきく\nけこ\nさし"_s;
+    QTest::newRow("練習１, 8 cells: half the row")
+        << 0 << 4 << false << cut << u"あいうえ\nおかきく\nけこ\nさし"_s;
+    QTest::newRow("練習１, 6 cells: 3 a row, no width of 3") << 0 << 2 << false << cut << QString();
+    QTest::newRow("視写１, 20 cells: everything fits") << 4 << 9 << false << QString() << QString();
+    QTest::newRow("stroke order at 10 cells")
+        << 4 << 6 << true
+        << u"一行 10 マスでは筆順の数字が小さくて読めません。A4 で読めるのは一行 8 マスまでです。"_s
+        << QString();
+}
+
+void TestTMain::sheetNotes()
+{
+    QFETCH(int, pattern);
+    QFETCH(int, cells);
+    QFETCH(bool, strokeOrder);
+    QFETCH(QString, note);
+    QFETCH(QString, wrapped);
+    Window window;
+    window.show();
+    window.control<QPlainTextEdit>("ExMoji")->setPlainText(u"あいうえおかきくけこ\nさし"_s);
+    window.choose("rgSetup", pattern);
+    window.choose("rgWakuSize", cells);
+    window.control<QCheckBox>("chkStrokeOrder")->setChecked(strokeOrder);
+    window.click("BtnPreview");
+    QCOMPARE(window.main.statusMessage(), note);
+    auto *rewrap = window.control<QPushButton>("btnRewrap");
+    QCOMPARE(rewrap->isVisible(), !wrapped.isEmpty());
+    if (wrapped.isEmpty()) {
+        return;
+    }
+    rewrap->click();
+    auto *dialog = window.main.findChild<QDialog *>();
+    QVERIFY(dialog->isVisible());
+    dialog->findChild<QPushButton *>(u"BitBtn1"_s)->click();
+    QCOMPARE(window.control<QPlainTextEdit>("ExMoji")->toPlainText(), wrapped);
+    // Drawn again after the pause: nothing is cut now, and the note goes.
+    QTRY_VERIFY(!rewrap->isVisible());
+    QCOMPARE(window.main.statusMessage(), QString());
 }
 
 void TestTMain::gradeKanjiFillTheMemo()
