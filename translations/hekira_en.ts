@@ -641,6 +641,10 @@ Shift_JIS, as in names, are drawn in IPAmj Mincho (IPA Font License).
         <translation>Brought back the text that was not saved.</translation>
     </message>
     <message>
+        <source>%1 行がマスに入りきらず、はみ出た字は印刷されません。</source>
+        <translation>%1 lines are longer than their rows: what does not fit is not printed.</translation>
+    </message>
+    <message>
         <source>%1年の漢字 %2 字を入れました (KANJIDIC2, EDRDG, CC BY-SA 3.0)。</source>
         <translation>Added the %2 kanji of grade %1 (KANJIDIC2, EDRDG, CC BY-SA 3.0).</translation>
     </message>
@@ -767,6 +771,14 @@ Shift_JIS, as in names, are drawn in IPAmj Mincho (IPA Font License).
     <message>
         <source>カタカナ</source>
         <translation>Kana ア</translation>
+    </message>
+    <message>
+        <source>文字数の変更</source>
+        <translation>Break lines</translation>
+    </message>
+    <message>
+        <source>マスに入りきらない行を、入る文字数で折り返します (ﾃﾞｰﾀの加工)</source>
+        <translation>Breaks the lines longer than their rows where they fit (Edit lines)</translation>
     </message>
     <message>
         <source>ﾌﾟﾚﾋﾞｭｰ画面↓</source>
