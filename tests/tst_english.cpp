@@ -160,16 +160,17 @@ void TstEnglish::textsFitTheirControls()
         tabs->setCurrentIndex(tab);
         QCoreApplication::processEvents();
         for (QAbstractButton *button : window.main.findChildren<QAbstractButton *>()) {
-            if (!button->isVisible()) {
+            // A push button shrinks its face to fit, down to a least size; one shown
+            // only at times is checked hidden too.
+            const bool push = qobject_cast<QPushButton *>(button) != nullptr;
+            if (!push && !button->isVisible()) {
                 continue;
             }
-            // A push button shrinks its face to fit, down to a least size.
             const QString text = QString(button->text()).remove(u'&');
             const int needed =
-                qobject_cast<QPushButton *>(button)
-                    ? button->fontMetrics().horizontalAdvance(text) +
-                          (button->icon().isNull() ? 0 : button->iconSize().width()) + 4
-                    : button->sizeHint().width() - FocusFrame;
+                push ? button->fontMetrics().horizontalAdvance(text) +
+                           (button->icon().isNull() ? 0 : button->iconSize().width()) + 4
+                     : button->sizeHint().width() - FocusFrame;
             if (needed > button->width()) {
                 cut << text;
             }
