@@ -422,7 +422,7 @@ void TMain::showSheetNotes(const Worksheet &sheet)
     QStringList notes;
     const qint32 cut = sheet.linesCut();
     if (cut > 0) {
-        notes << tr("%1 行がマスに入りきらず、はみ出た字は印刷されません。").arg(cut);
+        notes << tr("%n 行がマスに入りきらず、はみ出た字は印刷されません。", nullptr, cut);
     }
     if (const QString note = StrokeOrderNote(sheet.settings()); !note.isEmpty()) {
         notes << note;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -142,6 +143,16 @@ void TstEnglish::statusMessage()
     window.main.findChild<QPushButton *>(u"btnGradeKanji"_s)->click();
     QCOMPARE(window.main.statusMessage(),
              u"Added the 80 kanji of grade 1 (KANJIDIC2, EDRDG, CC BY-SA 3.0)."_s);
+    // One line and two take the two English forms.
+    const QString tooLong(40, u'あ');
+    window.main.findChild<QPlainTextEdit *>(u"ExMoji"_s)->setPlainText(tooLong);
+    window.main.findChild<QPushButton *>(u"BtnPreview"_s)->click();
+    QCOMPARE(window.main.statusMessage(),
+             u"1 line is longer than its row: what does not fit is not printed."_s);
+    window.main.findChild<QPlainTextEdit *>(u"ExMoji"_s)->setPlainText(tooLong + u'\n' + tooLong);
+    window.main.findChild<QPushButton *>(u"BtnPreview"_s)->click();
+    QCOMPARE(window.main.statusMessage(),
+             u"2 lines are longer than their rows: what does not fit is not printed."_s);
     window.main.findChild<QPushButton *>(u"btnEditLine"_s)->click();
     QCOMPARE(window.main.findChild<QDialog *>()->windowTitle(), u"Edit lines"_s);
 }

@@ -640,9 +640,12 @@ Shift_JIS, as in names, are drawn in IPAmj Mincho (IPA Font License).
         <source>保存されていなかったﾃﾞｰﾀを元に戻しました。</source>
         <translation>Brought back the text that was not saved.</translation>
     </message>
-    <message>
-        <source>%1 行がマスに入りきらず、はみ出た字は印刷されません。</source>
-        <translation>%1 lines are longer than their rows: what does not fit is not printed.</translation>
+    <message numerus="yes">
+        <source>%n 行がマスに入りきらず、はみ出た字は印刷されません。</source>
+        <translation>
+            <numerusform>%n line is longer than its row: what does not fit is not printed.</numerusform>
+            <numerusform>%n lines are longer than their rows: what does not fit is not printed.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1年の漢字 %2 字を入れました (KANJIDIC2, EDRDG, CC BY-SA 3.0)。</source>
