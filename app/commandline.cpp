@@ -172,7 +172,11 @@ const auto Options = std::to_array<Option>({
      }},
     {"--all"_L1, false, [](ExportRequest &r, const QString &) { r.allPages = true; }},
     {"--size"_L1, true, [](ExportRequest &r, const QString &v) { r.size = size(v); }},
-    {"--paper"_L1, true, [](ExportRequest &r, const QString &v) { r.paper = paper(v); }},
+    {"--paper"_L1, true,
+     [](ExportRequest &r, const QString &v) {
+         r.paper = paper(v);
+         r.settings.PaperWidth = qRound(QPageSize(r.paper).size(QPageSize::Millimeter).width());
+     }},
     {"--dpi"_L1, true,
      [](ExportRequest &r, const QString &v) { r.dpi = int(integerIn(u"--dpi"_s, v, 72, 2400)); }},
     {"--encoding"_L1, true, [](ExportRequest &r, const QString &v) { r.encoding = encoding(v); }},
@@ -345,7 +349,8 @@ QString CommandLine::usage()
   --all                 --trace で全ページを書き出す
   --size WxH            デバイスピクセルでのページの大きさ
                         (既定: --trace は 320x441、--png は 2480x3508)
-  --paper A4|B5|B4|A3|Letter   --pdf の用紙 (既定 A4)
+  --paper A4|B5|B4|A3|Letter   --pdf の用紙 (既定 A4)。ドリルは B4 で 5 字、A3 で 6 字
+                        を一ページに並べる
   --dpi D               --pdf の解像度 (既定 600)
 
 テキスト:
