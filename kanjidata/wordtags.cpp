@@ -16,10 +16,11 @@ constexpr std::array<QStringView, 28> SpecialTags{
 constexpr std::array<QStringView, 4> RudeTags{u"(vulg)", u"(X)", u"(sens)", u"(derog)"};
 
 // (P) words that pass the tags yet do not belong on a child's sheet.
-constexpr std::array<QStringView, 24> LeftOut{
-    u"いじめ", u"おなら", u"がん",     u"やくざ", u"せい",   u"アジト", u"ヌード", u"ビキニ",
-    u"ゲイ",   u"ペスト", u"ニコチン", u"ギャル", u"ホスト", u"ナチ",   u"レイプ", u"ヤンマ",
-    u"クラブ", u"ぼけ",   u"エイズ",   u"カジノ", u"チフス", u"バスト", u"ヘルス", u"売春",
+constexpr std::array<QStringView, 25> LeftOut{
+    u"いじめ", u"おなら", u"がん",   u"やくざ",   u"せい",   u"アジト", u"ヌード",
+    u"ビキニ", u"ゲイ",   u"ペスト", u"ニコチン", u"ギャル", u"ホスト", u"ナチ",
+    u"レイプ", u"ヤンマ", u"クラブ", u"ぼけ",     u"エイズ", u"カジノ", u"チフス",
+    u"バスト", u"ヘルス", u"売春",   u"エロス",
 };
 
 bool hasAny(QStringView text, const auto &tags)
