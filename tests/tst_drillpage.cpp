@@ -18,7 +18,8 @@ DrillEntry::Stroke straight(qreal y)
     return {{{10, y}, {40, y}, {70, y}, {99, y}}, {10, y}};
 }
 
-// 木 and 学 with made-up strokes, readings and words; the kana あ with neither.
+// 木 and 学 with made-up strokes, readings and words; the kana あ with a word in kana
+// and no readings.
 class FakeDrill : public DrillSource {
 public:
     std::optional<DrillEntry> entry(char32_t character) override
@@ -40,6 +41,9 @@ public:
             entry.laterReadings = QStringList{u"コ"_s};
             entry.words = {{{u"大"_s, u"たい"_s}, {u"木"_s, u"ぼく"_s}}};
             entry.meanings = QStringList{u"tree"_s, u"wood"_s};
+        }
+        if (character == U'あ') {
+            entry.words = {{{u"あさ"_s, QString()}}};
         }
         if (character == U'犬') {
             return std::nullopt;
@@ -102,6 +106,7 @@ private Q_SLOTS:
     void panelForEveryStroke();
     void bandsFollowThePaper_data();
     void bandsFollowThePaper();
+    void kanaWordWithoutRuby();
     void noSourceNoDrill();
 };
 
@@ -344,6 +349,18 @@ void TestDrillPage::bandsFollowThePaper()
     QVERIFY(calls.last().endsWith(
         u"\"１／%1\""_s.arg(Characters::fullWidthText(QString::number(sheet.pageCount())))
             .toUtf8()));
+}
+
+// A kana's word is drawn as the kanji's words are, the kana dark, without ruby.
+void TestDrillPage::kanaWordWithoutRuby()
+{
+    FakeDrill source;
+    RandomGenerator random(1);
+    Worksheet sheet(drill(1), lines({u"あ"_s}), random, {nullptr, nullptr, &source});
+    const QByteArrayList calls = recorded(sheet, 0);
+    QVERIFY(calls.contains("text 14 105 font=\"教科書体\"/12 color=#000000 bg=none \"あ\""));
+    QVERIFY(calls.contains("text 26 105 font=\"教科書体\"/12 color=#606060 bg=none \"さ\""));
+    QVERIFY(!std::ranges::any_of(calls, [](const QByteArray &c) { return c.contains(" ruby "); }));
 }
 
 void TestDrillPage::noSourceNoDrill()

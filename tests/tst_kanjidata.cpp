@@ -8,6 +8,7 @@
 #include "joyotable.h"
 #include "kana.h"
 #include "kanawords.h"
+#include "kanjidrillsource.h"
 #include "kanjivgreader.h"
 #include "schoolreadingsource.h"
 #include "strokeorder.h"
@@ -116,6 +117,7 @@ private Q_SLOTS:
     void exampleWordRule_data();
     void exampleWordRule();
     void kanaWordsOfEveryKana();
+    void kanaEntryHasItsWords();
     void kanaWordRule_data();
     void kanaWordRule();
     void badReadingsTable_data();
@@ -687,6 +689,30 @@ void TestKanjiData::kanaWordsOfEveryKana()
     QVERIFY(DrillKana::words(U'学').isEmpty());
     // Most of the gojūon's kana, voiced ones too, have two at least.
     QVERIFY2(withTwo > 100, qPrintable(QString::number(withTwo)));
+}
+
+// The drill's band of a kana shows its words, each one piece without a reading.
+void TestKanjiData::kanaEntryHasItsWords()
+{
+    if (!StrokeOrder::available()) {
+        QSKIP("built without KanjiVG (HEKIRA_KANJIVG): no drill entries");
+    }
+    KanjiDrillSource source;
+    const std::optional<DrillEntry> entry = source.entry(U'う');
+    QVERIFY(entry);
+    QVERIFY(entry->onReadings.isEmpty() && entry->kunReadings.isEmpty());
+    QList<QList<DrillEntry::WordPiece>> words;
+    for (const QString &word : DrillKana::words(U'う')) {
+        words.append({{word, QString()}});
+    }
+    QCOMPARE(words.size(), 3);
+    QCOMPARE(entry->words.size(), words.size());
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        QCOMPARE(entry->words[i].size(), 1);
+        QCOMPARE(entry->words[i][0].text, words[i][0].text);
+        QVERIFY(entry->words[i][0].reading.isEmpty());
+    }
+    QVERIFY(source.entry(U'ん')->words.isEmpty());
 }
 
 void TestKanjiData::kanaWordRule_data()
