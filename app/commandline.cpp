@@ -172,11 +172,7 @@ const auto Options = std::to_array<Option>({
      }},
     {"--all"_L1, false, [](ExportRequest &r, const QString &) { r.allPages = true; }},
     {"--size"_L1, true, [](ExportRequest &r, const QString &v) { r.size = size(v); }},
-    {"--paper"_L1, true,
-     [](ExportRequest &r, const QString &v) {
-         r.paper = paper(v);
-         r.settings.PaperWidth = qRound(QPageSize(r.paper).size(QPageSize::Millimeter).width());
-     }},
+    {"--paper"_L1, true, [](ExportRequest &r, const QString &v) { r.paper = paper(v); }},
     {"--dpi"_L1, true,
      [](ExportRequest &r, const QString &v) { r.dpi = int(integerIn(u"--dpi"_s, v, 72, 2400)); }},
     {"--encoding"_L1, true, [](ExportRequest &r, const QString &v) { r.encoding = encoding(v); }},
