@@ -24,7 +24,7 @@ bool katakana(uint c)
            (!hiragana(c) && c <= 0xFFFF && Kana::isHiragana(Kana::hiragana(QChar(char16_t(c)))));
 }
 
-// Small kana in either script, and ー: what a child writes after the full-size kana.
+// A full-size kana, not a small one in either script nor ー: what a child writes first.
 bool plain(uint c)
 {
     constexpr QStringView Small = u"ぁぃぅぇぉっゃゅょゎゕゖー";
