@@ -366,7 +366,8 @@ QString CommandLine::usage()
   --all                 --trace で全ページを書き出す
   --size WxH            デバイスピクセルでのページの大きさ
                         (既定: --trace は 320x441、--png は 2480x3508)
-  --paper A4|B5|B4|A3|Letter   --pdf の用紙 (既定 A4)
+  --paper A4|B5|B4|A3|Letter   --pdf の用紙 (既定 A4)。ドリルは B4 で 5 字、A3 で 6 字
+                        を一ページに並べる
   --dpi D               --pdf の解像度 (既定 600)
 
 テキスト:

@@ -70,7 +70,10 @@ int exportSheets(const ExportRequest &request)
     RubyAnnotator words;
     SchoolReadingSource readings(words);
     KanjiDrillSource drill;
-    Worksheet sheet(request.settings, document.pageLines(), random, {&readings, &faces, &drill});
+    // A drill puts more bands on larger paper.
+    SheetSettings settings = request.settings;
+    settings.PaperWidth = qRound(QPageSize(request.paper).size(QPageSize::Millimeter).width());
+    Worksheet sheet(settings, document.pageLines(), random, {&readings, &faces, &drill});
     const qint32 page = request.page - 1;
     if (!request.pngFile.isEmpty()) {
         PngOutput png(request.pngFile, request.size.value_or(PngSize), faces);

@@ -24,6 +24,10 @@ struct Box {
     qint32 height;
 };
 
+// The band as drawn four to a page on A4; on larger paper more bands share the
+// page, each drawn smaller by as much, and the width they gain holds more cells.
+constexpr qint32 BandsOnA4 = 4;
+constexpr qint32 A4Width = 210; // millimetres
 constexpr qint32 BandLeft = 14;
 constexpr qint32 BandWidth = 292;
 constexpr qint32 FirstBandTop = 52;
@@ -35,7 +39,6 @@ constexpr Box InfoBox{44, 0, 56, 40};
 constexpr Box PanelBox{104, 0, 188, 40};
 constexpr Box WordBox{0, 46, 148, 40};
 constexpr Box PracticeBox{152, 46, 140, 35};
-constexpr qint32 PracticeCells = 4;
 constexpr qint32 TraceCells = 2;
 
 // Panels as large as the strokes allow in as many rows as the box holds; the
@@ -76,8 +79,10 @@ QString kunAsPrinted(QString reading)
 // Draws one band's parts; positions in reference units, turned into pixels here.
 class Band {
 public:
-    Band(DrawingSurface &surface, const DrawScale &scale, const SheetSettings &settings, qint32 top)
-        : m_surface(surface), m_scale(scale), m_settings(settings), m_top(top),
+    // `unit`: the reference units a unit of the band takes, 1 on A4.
+    Band(DrawingSurface &surface, const DrawScale &scale, const SheetSettings &settings, qreal top,
+         qreal unit)
+        : m_surface(surface), m_scale(scale), m_settings(settings), m_top(top), m_unit(unit),
           m_vertical(settings.DocDirection == 0),
           m_face(
               faceForDirection(Cp932::encode(QStringView(FaceNames::Textbook)), m_vertical ? 0 : 1))
@@ -101,28 +106,30 @@ public:
         }
         drawPractice(entry);
         m_surface.setPenColor(RuleGrey);
-        m_surface.MoveTo(px(BandLeft), py(RuleBelow));
-        m_surface.LineTo(px(BandLeft + BandWidth), py(RuleBelow));
+        m_surface.MoveTo(px(0), py(RuleBelow));
+        m_surface.LineTo(m_scale.Scaled(BandLeft + BandWidth), py(RuleBelow));
         m_surface.setPenColor(Black);
     }
 
 private:
-    qint32 px(qreal x) const { return m_scale.Scaled(x); }
-    qint32 py(qreal y) const { return m_scale.Scaled(m_top + y); }
+    // Band units to device pixels: a position in the band, a length.
+    qint32 px(qreal x) const { return m_scale.Scaled(BandLeft + m_unit * x); }
+    qint32 py(qreal y) const { return m_scale.Scaled(m_top + m_unit * y); }
+    qint32 length(qreal l) const { return m_scale.Scaled(m_unit * l); }
 
     void text(qreal x, qreal y, qreal height, QStringView characters, Color color)
     {
-        m_surface.setFontHeight(m_scale.Scaled(height));
+        m_surface.setFontHeight(length(height));
         m_surface.setFontColor(color);
-        m_surface.TextOut(px(BandLeft + x), py(y), characters);
+        m_surface.TextOut(px(x), py(y), characters);
     }
 
     // A square cell with its outline and the sheet's guides.
     void cell(const Box &box, qint32 left)
     {
-        const qint32 x = px(BandLeft + left);
+        const qint32 x = px(left);
         const qint32 y = py(box.top);
-        const qint32 size = m_scale.Scaled(box.height);
+        const qint32 size = length(box.height);
         m_surface.setPenStyle(PenStyle::Solid);
         m_surface.setPenWidth(2);
         m_surface.Rectangle(x, y, x + size, y + size);
@@ -235,8 +242,8 @@ private:
     {
         const QPointF upright = m_vertical ? QPointF(box.y(), DrillEntry::BoxSize - box.x()) : box;
         const qreal unit = size / DrillEntry::BoxSize;
-        return QPointF((BandLeft + left + upright.x() * unit) * m_scale.value(),
-                       (m_top + top + upright.y() * unit) * m_scale.value());
+        return QPointF((BandLeft + m_unit * (left + upright.x() * unit)) * m_scale.value(),
+                       (m_top + m_unit * (top + upright.y() * unit)) * m_scale.value());
     }
 
     void drawPanels(const DrillEntry &entry)
@@ -253,14 +260,13 @@ private:
         }
         const qint32 perRow = perRowOf(size);
         const qint32 numberHeight = qMax(SmallestNumber, size / 4);
-        const qreal width = StrokeWidth * size / DrillEntry::BoxSize * m_scale.value();
+        const qreal width = StrokeWidth * m_unit * size / DrillEntry::BoxSize * m_scale.value();
         m_surface.setPenWidth(1);
         for (qint32 k = 0; k < qMin(strokes, perRow * rowsOf(size)); ++k) {
             const qint32 left = PanelBox.left + (k % perRow) * (size + PanelGap);
             const qint32 top = PanelBox.top + (k / perRow) * (size + PanelGap);
             m_surface.setPenColor(RuleGrey);
-            m_surface.Rectangle(px(BandLeft + left), py(top), px(BandLeft + left + size),
-                                py(top + size));
+            m_surface.Rectangle(px(left), py(top), px(left + size), py(top + size));
             for (qint32 s = 0; s <= k; ++s) {
                 QList<QPointF> points;
                 for (const QPointF &point : entry.strokes[s].points) {
@@ -280,13 +286,15 @@ private:
     {
         const QString digits = fullWidthNumber(number);
         const QPointF start = panelPoint(at, left, top, size) / m_scale.value();
-        const qreal width = height * digits.size();
-        const qreal x =
-            qBound<qreal>(BandLeft + left, start.x() - width, BandLeft + left + size - width);
-        const qreal y = qBound<qreal>(m_top + top, start.y() - height, m_top + top + size - height);
+        // In reference units from here.
+        const qreal width = m_unit * height * digits.size();
+        const qreal x = qBound<qreal>(BandLeft + m_unit * left, start.x() - width,
+                                      BandLeft + m_unit * (left + size) - width);
+        const qreal y = qBound<qreal>(m_top + m_unit * top, start.y() - m_unit * height,
+                                      m_top + m_unit * (top + size - height));
         m_surface.setBrushStyle(BrushStyle::Solid);
         m_surface.setBrushColor(White);
-        m_surface.setFontHeight(m_scale.Scaled(height));
+        m_surface.setFontHeight(length(height));
         m_surface.setFontColor(m_settings.CopybookColor);
         m_surface.TextOut(m_scale.Scaled(x), m_scale.Scaled(y), digits);
         m_surface.setBrushStyle(BrushStyle::Clear);
@@ -338,13 +346,16 @@ private:
         m_surface.setRubyForms(false);
     }
 
-    // Cells to trace the character in, then cells to write it alone.
+    // Cells to trace the character in, then cells to write it alone, as many as the
+    // band's width holds: four on A4.
     void drawPractice(const DrillEntry &entry)
     {
-        for (qint32 i = 0; i < PracticeCells; ++i) {
+        const qreal width = PracticeBox.width + BandWidth / m_unit - BandWidth;
+        const qint32 cells = qint32(width / PracticeBox.height);
+        for (qint32 i = 0; i < cells; ++i) {
             cell(PracticeBox, PracticeBox.left + i * PracticeBox.height);
         }
-        const qint32 cellPixels = m_scale.Scaled(PracticeBox.height);
+        const qint32 cellPixels = length(PracticeBox.height);
         if (m_settings.TraceStyle == 1) {
             m_surface.setTextOutline(qMax(1, qRound(double(cellPixels) / CellsPerOutlineWidth)));
         }
@@ -361,16 +372,23 @@ private:
     DrawingSurface &m_surface;
     const DrawScale &m_scale;
     const SheetSettings &m_settings;
-    qint32 m_top;
+    qreal m_top;
+    qreal m_unit;
     bool m_vertical;
     QByteArray m_face;
 };
 
 } // namespace
 
-qint32 DrillPage::pageCount(qsizetype entries)
+qint32 DrillPage::bandsPerPage(const SheetSettings &settings)
 {
-    return qint32(qMax<qsizetype>(1, (entries + BandsPerPage - 1) / BandsPerPage));
+    return qMax(BandsOnA4, qRound(qreal(BandsOnA4) * settings.PaperWidth / A4Width));
+}
+
+qint32 DrillPage::pageCount(const SheetSettings &settings, qsizetype entries)
+{
+    const qint32 bands = bandsPerPage(settings);
+    return qint32(qMax<qsizetype>(1, (entries + bands - 1) / bands));
 }
 
 void DrillPage::draw(DrawingSurface &surface, const DrawScale &scale, SheetSettings &settings,
@@ -378,15 +396,18 @@ void DrillPage::draw(DrawingSurface &surface, const DrawScale &scale, SheetSetti
 {
     DrawPageHeader(surface, scale, settings);
     surface.setBrushStyle(BrushStyle::Clear);
-    for (qint32 band = 0; band < BandsPerPage; ++band) {
-        const qsizetype index = qsizetype(page) * BandsPerPage + band;
+    const qint32 bands = bandsPerPage(settings);
+    const qreal unit = qreal(BandsOnA4) / bands;
+    for (qint32 band = 0; band < bands; ++band) {
+        const qsizetype index = qsizetype(page) * bands + band;
         if (index < 0 || index >= entries.size()) {
             break;
         }
-        Band(surface, scale, settings, FirstBandTop + band * BandPitch).draw(entries[index]);
+        Band(surface, scale, settings, FirstBandTop + band * BandPitch * unit, unit)
+            .draw(entries[index]);
     }
-    const QString number =
-        fullWidthNumber(qint64(page) + 1) + u'／' + fullWidthNumber(pageCount(entries.size()));
+    const QString number = fullWidthNumber(qint64(page) + 1) + u'／' +
+                           fullWidthNumber(pageCount(settings, entries.size()));
     surface.setFontFace(settings.UseFont);
     surface.setFontColor(Black);
     surface.setFontHeight(scale.Scaled(PageNumberHeight));

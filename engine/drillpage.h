@@ -7,7 +7,7 @@
 
 #include <QList>
 
-/// The kanji drill: one band a character, BandsPerPage to a page. A band holds the
+/// The kanji drill: one band a character, bandsPerPage() to a page. A band holds the
 /// model, large, in the textbook face, beside its readings and stroke count; its
 /// stroke order as panels, panel k drawing strokes 1 to k, stroke k dark and
 /// numbered; example words with their readings; and cells to trace and to write.
@@ -18,10 +18,12 @@
 /// turned with them; in horizontal writing the bands run left to right, top to
 /// bottom.
 namespace DrillPage {
-inline constexpr qint32 BandsPerPage = 4;
-
+/// The bands a page holds: four on A4 (and on smaller paper); on larger paper as
+/// many as keep a band about as high as on A4: four times the paper's width over
+/// A4's, rounded (B4 5, A3 6).
+qint32 bandsPerPage(const SheetSettings &settings);
 /// The pages `entries` characters fill; an empty drill is still one page.
-qint32 pageCount(qsizetype entries);
+qint32 pageCount(const SheetSettings &settings, qsizetype entries);
 /// Draws page `page` (0-based) of the drill of `entries`: the header as the
 /// settings ask, the page's bands, and the page number ("1 / 27"). Throws
 /// HekiraError when the print number is on and its text is no integer.

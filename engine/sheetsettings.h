@@ -44,4 +44,7 @@ struct SheetSettings {
     int SheetKind = 0;     ///< 0: the row sheet, 1: the kanji drill, a band a character
     int DrillReadings = 0; ///< 1: the drill shows the later Jōyō readings too, in brackets
     int Meanings = 0;      ///< 1: the drill shows a kanji's English meanings
+    /// The paper's width (its short side) in millimetres, as the output prints it: a
+    /// drill puts more bands on larger paper. A4 until an output says otherwise.
+    int PaperWidth = 210;
 };

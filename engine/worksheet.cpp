@@ -175,7 +175,7 @@ qint32 Worksheet::questionPages() const
 qint32 Worksheet::pageCount() const
 {
     if (drillBands(m_settings)) {
-        return DrillPage::pageCount(m_drill.size());
+        return DrillPage::pageCount(m_settings, m_drill.size());
     }
     const bool test = m_settings.ReadingTest == 1 || m_settings.ReadingTest == 2;
     const bool answers = test && m_settings.Answers == 1;

@@ -1,6 +1,7 @@
 #include "examplewords.h"
 
 #include "kana.h"
+#include "wordtags.h"
 
 #include <QSet>
 #include <algorithm>
@@ -62,15 +63,22 @@ bool readsAsTaught(char32_t kanji, const ExampleWords::Word &word, const QSet<QS
     });
 }
 
-QStringView firstSense(const QString &glosses)
+// The kanji's reading in the word: that of its piece (学校 がっ).
+QString readingIn(char32_t kanji, const ExampleWords::Word &word)
 {
-    const qsizetype second = glosses.indexOf(u"(2)"_s);
-    return second < 0 ? QStringView(glosses) : QStringView(glosses).first(second);
+    const QString text = QString::fromUcs4(&kanji, 1);
+    for (const ExampleWords::Piece &piece : word.pieces) {
+        if (piece.text.contains(text)) {
+            return piece.reading;
+        }
+    }
+    return {};
 }
 
 bool unusual(const EdictReader::Entry &entry)
 {
-    return firstSense(entry.glosses).contains(u"(uk)"_s) ||
+    return WordTags::firstSense(entry.glosses).contains(u"(uk)"_s) ||
+           WordTags::rude(entry.glosses) || WordTags::leftOut(entry.spelling) ||
            std::ranges::any_of(UnusualForms,
                                [&](QStringView tag) { return entry.glosses.contains(tag); });
 }
@@ -97,7 +105,13 @@ ExampleWords::ExampleWords(const QList<EdictReader::Entry> &entries,
             spelled.contains(entry.spelling)) {
             continue;
         }
-        Candidate candidate{{entry.spelling, entry.reading, {}, true}, int(characters.size()), 0};
+        const QStringView sense = WordTags::firstSense(entry.glosses);
+        Candidate candidate{{entry.spelling, entry.reading, {}, true},
+                            int(characters.size()),
+                            0,
+                            0,
+                            WordTags::special(sense),
+                            WordTags::nounOrVerb(sense)};
         QSet<char32_t> kanji;
         bool fits = true;
         for (const uint c : characters) {
@@ -113,7 +127,35 @@ ExampleWords::ExampleWords(const QList<EdictReader::Entry> &entries,
         }
         spelled.insert(entry.spelling);
         for (const char32_t c : kanji) {
+            candidate.otherGrade = 0;
+            for (const char32_t other : kanji) {
+                if (other != c) {
+                    candidate.otherGrade = std::max(candidate.otherGrade, grades.value(other));
+                }
+            }
             m_candidates.insert(c, candidate);
+        }
+    }
+    // How many of EDICT's headwords hold each candidate within them (公園 in 国立公園).
+    for (const QString &spelling : spelled) {
+        m_within.insert(spelling, 0);
+    }
+    QSet<QString> headwords;
+    for (const EdictReader::Entry &entry : entries) {
+        headwords.insert(entry.spelling);
+    }
+    for (const QString &headword : headwords) {
+        QSet<QString> held;
+        // Parts of up to LongestWord characters, each two UTF-16 units at most.
+        for (qsizetype from = 0; from < headword.size(); ++from) {
+            const qsizetype longest = qMin<qsizetype>(2 * LongestWord, headword.size() - from);
+            for (qsizetype length = 2; length <= longest; ++length) {
+                const QString part = headword.sliced(from, length);
+                if (part != headword && m_within.contains(part) && !held.contains(part)) {
+                    held.insert(part);
+                    ++m_within[part];
+                }
+            }
         }
     }
 }
@@ -125,6 +167,21 @@ QList<ExampleWords::Word> ExampleWords::words(char32_t kanji, const QStringList 
     // A word's other kanji may be of the kanji's own grade, not of a later one.
     const int grade = m_grades.value(kanji);
     candidates.removeIf([&](const Candidate &c) { return c.highestGrade > grade; });
+    // A reading once, in the spelling with the most kana: the okurigana a school
+    // teaches (引き出し, not 引出し), then the first in code point order.
+    const auto kanaCount = [](const Candidate &c) {
+        return std::ranges::count_if(c.word.spelling.toUcs4(), isKana);
+    };
+    std::ranges::sort(candidates, [&](const Candidate &one, const Candidate &other) {
+        return std::tuple(one.word.reading, -kanaCount(one), one.word.spelling) <
+               std::tuple(other.word.reading, -kanaCount(other), other.word.spelling);
+    });
+    QSet<QString> readings;
+    candidates.removeIf([&](const Candidate &c) {
+        const bool repeated = readings.contains(c.word.reading);
+        readings.insert(c.word.reading);
+        return repeated;
+    });
     const QSet<QString> taughtSounds = sounds(taught);
     QHash<QString, bool> asTaught;
     for (Candidate &candidate : candidates) {
@@ -132,16 +189,24 @@ QList<ExampleWords::Word> ExampleWords::words(char32_t kanji, const QStringList 
         asTaught.insert(candidate.word.spelling,
                         taught.isEmpty() || readsAsTaught(kanji, candidate.word, taughtSounds));
     }
-    std::ranges::sort(candidates, [&](const Candidate &one, const Candidate &other) {
-        const bool oneOther = !asTaught.value(one.word.spelling);
-        const bool otherOther = !asTaught.value(other.word.spelling);
-        return std::tie(oneOther, one.length, one.highestGrade, one.word.reading,
-                        one.word.spelling) < std::tie(otherOther, other.length, other.highestGrade,
-                                                      other.word.reading, other.word.spelling);
-    });
+    // Two words at most of one reading of the kanji while others are left: 交通 and
+    // 外交, then 交じり.
+    QHash<QString, int> readingsTaken;
+    const auto key = [&](const Candidate &c) {
+        return std::tuple(!asTaught.value(c.word.spelling),
+                          readingsTaken.value(readingIn(kanji, c.word)) >= 2, c.special,
+                          !c.nounOrVerb, -m_within.value(c.word.spelling), c.otherGrade, c.length,
+                          c.word.reading, c.word.spelling);
+    };
     QList<Word> words;
-    for (qsizetype i = 0; i < candidates.size() && i < MostWords; ++i) {
-        words << candidates[i].word;
+    while (words.size() < MostWords && !candidates.isEmpty()) {
+        const auto best =
+            std::ranges::min_element(candidates, [&](const Candidate &one, const Candidate &other) {
+                return key(one) < key(other);
+            });
+        words << best->word;
+        ++readingsTaken[readingIn(kanji, best->word)];
+        candidates.erase(best);
     }
     for (const QString &note : noteWords) {
         if (words.size() >= FewestWords) {

@@ -13,15 +13,20 @@
 ///
 /// - a candidate is an EDICT entry marked (P), spelled in 2 to 4 characters, that
 ///   holds the kanji and otherwise only kanji of the same or an earlier grade, 々 and
-///   kana (not the counters' small ヵ ヶ); not one whose first sense is usually written in kana
-///   (uk), nor one with an irregular, outdated or ateji spelling or reading (iK ik oK ok io ateji);
-/// - a spelling counts once, with its first (P) reading in EDICT's order;
-/// - candidates go first by whether the kanji reads in them as taught: one of its
-///   primary readings (on in hiragana, kun without okurigana), voiced or ending in a
-///   small っ as the splitter splits it (学校 がっ, 本箱 ばこ; 大人 and 後書 do not);
-///   a kanji without primary readings has no such preference; then by fewer
-///   characters, a lower highest grade of their kanji, their reading, their spelling
-///   (code point order); the first three are taken;
+///   kana (not the counters' small ヵ ヶ); not one whose first sense is usually written
+///   in kana (uk), nor one with an irregular, outdated or ateji spelling or reading (iK
+///   ik oK ok io ateji), nor one rude in any sense or left out (WordTags);
+/// - a spelling counts once, with its first (P) reading in EDICT's order; a reading
+///   counts once, in its spelling with the most kana (引き出し, not 引出し);
+/// - the words are taken one at a time, up to three, the best first by: whether the
+///   kanji reads in it as taught (one of its primary readings, on in hiragana, kun
+///   without okurigana, voiced or ending in a small っ as the splitter splits it: 学校
+///   がっ, 本箱 ばこ; 大人 and 後書 do not; a kanji without primary readings has no such
+///   preference); not a third word of a reading of the kanji taken twice; a first
+///   sense of everyday use (not WordTags::special); a noun or verb; more of EDICT's
+///   headwords holding it (公園 in 国立公園: a word others are made of is one a child
+///   meets); the lower highest grade of its other kanji (引く, then 引力); fewer
+///   characters; its reading; its spelling (code point order);
 /// - a kanji with fewer than two takes the words of the Jōyō table's notes (愛媛,
 ///   大阪), with their reading in EDICT ((P) first), up to two words in all.
 class ExampleWords {
@@ -64,7 +69,10 @@ private:
     struct Candidate {
         Word word;
         int length = 0;
-        int highestGrade = 0;
+        int highestGrade = 0; ///< of all its kanji
+        int otherGrade = 0;   ///< of its kanji but the one it is chosen for; 0 for none
+        bool special = false;
+        bool nounOrVerb = false;
     };
 
     Word word(const QString &spelling, const QString &reading, bool common) const;
@@ -73,4 +81,6 @@ private:
     QHash<char32_t, int> m_grades;
     QMultiHash<char32_t, Candidate> m_candidates;
     QHash<QString, QString> m_readings; ///< each spelling's first reading, (P) first
+    /// Each candidate's count of EDICT headwords that hold it.
+    QHash<QString, int> m_within;
 };

@@ -1,5 +1,6 @@
 #include "kanjidrillsource.h"
 
+#include "drillkana.h"
 #include "drillkanji.h"
 #include "strokeorder.h"
 
@@ -29,6 +30,9 @@ std::optional<DrillEntry> KanjiDrillSource::entry(char32_t character)
             entry.words.append(pieces);
         }
         entry.meanings = kanji->meanings;
+    }
+    for (const QString &word : DrillKana::words(character)) {
+        entry.words.append({{word, QString()}});
     }
     return entry;
 }

@@ -4,7 +4,8 @@
 
 /// The drill's characters from the tables built into the program: the strokes of
 /// KanjiVG, and for a Jōyō kanji the readings its school stage teaches, the later
-/// ones, example words and meanings (DrillKanji); a kana has strokes alone.
+/// ones, example words and meanings (DrillKanji); for a kana, words in kana that
+/// begin with it (DrillKana).
 class KanjiDrillSource : public DrillSource {
 public:
     /// Throws HekiraError when the program was built without stroke data.

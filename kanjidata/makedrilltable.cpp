@@ -1,12 +1,14 @@
 // Writes the drill table the program is built with: for every Jōyō kanji its grade,
 // stroke count, the readings taught in primary school and the later Jōyō ones, the
 // Jōyō table's note words, its example words from EDICT and its first two English
-// meanings from KANJIDIC2, as C++ data.
+// meanings from KANJIDIC2, as C++ data; and the words of every kana from EDICT.
 //   makedrilltable joyo_readings.tsv primary_readings.tsv kanjidic2.xml.gz edict drilltable.inc
+//                  kanatable.inc
 #include "edictreader.h"
 #include "examplewords.h"
 #include "hekiraerror.h"
 #include "joyotable.h"
+#include "kanawords.h"
 #include "kanjidicreader.h"
 #include "outputfile.h"
 #include "readingsplitter.h"
@@ -14,6 +16,7 @@
 #include <QHash>
 #include <QTextStream>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -113,14 +116,44 @@ QByteArray table(QList<JoyoTable::Kanji> kanji, const QHash<char32_t, QStringLis
         .toUtf8();
 }
 
+// Every hiragana ぁ..ゖ and katakana ァ..ヺ that has words.
+QByteArray kanaTable(const KanaWords &kanaWords)
+{
+    QString records;
+    qsizetype count = 0;
+    for (const auto &[first, last] : {std::pair(U'ぁ', U'ゖ'), std::pair(U'ァ', U'ヺ')}) {
+        for (char32_t kana = first; kana <= last; ++kana) {
+            const QStringList words = kanaWords.words(kana);
+            if (!words.isEmpty()) {
+                records += u"    {0x"_s + QString::number(uint(kana), 16) + u", "_s +
+                           joined(words) + u"},\n"_s;
+                ++count;
+            }
+        }
+    }
+    return (u"// Written by makedrilltable from EDICT (Electronic Dictionary Research and\n"
+            u"// Development Group, CC BY-SA 3.0): do not edit.\n"_s +
+            u"constexpr std::array<KanaRecord, %1> KanaRecords{{\n"_s.arg(count) + records +
+            u"}};\n"_s)
+        .toUtf8();
+}
+
+void write(const char *path, const QByteArray &text)
+{
+    OutputFile output(QString::fromLocal8Bit(path));
+    output.open();
+    output.write(text);
+    output.commit();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QTextStream err(stderr);
-    if (argc != 6) {
+    if (argc != 7) {
         err << "usage: makedrilltable joyo_readings.tsv primary_readings.tsv kanjidic2.xml.gz "
-               "edict drilltable.inc"
+               "edict drilltable.inc kanatable.inc"
             << Qt::endl;
         return 2;
     }
@@ -136,12 +169,10 @@ int main(int argc, char **argv)
                                                                  SchoolKanji::LastKanjidicGrade)) {
             meanings.insert(entry.literal, entry.meanings);
         }
-        const ExampleWords examples(EdictReader::readFile(QString::fromLocal8Bit(argv[4])), grades,
-                                    split);
-        OutputFile output(QString::fromLocal8Bit(argv[5]));
-        output.open();
-        output.write(table(kanji, meanings, examples));
-        output.commit();
+        const QList<EdictReader::Entry> edict =
+            EdictReader::readFile(QString::fromLocal8Bit(argv[4]));
+        write(argv[5], table(kanji, meanings, ExampleWords(edict, grades, split)));
+        write(argv[6], kanaTable(KanaWords(edict)));
     } catch (const HekiraError &error) {
         err << "makedrilltable: " << error.message() << Qt::endl;
         return 1;

@@ -651,6 +651,13 @@ void TestCommandLine::drillPages_data()
         << QStringList{u"--kana"_s, u"katakana"_s, u"--horizontal"_s} << 12 << QByteArray("\"ア\"");
     QTest::newRow("later readings") << QStringList{u"--grade"_s, u"1"_s, u"--drill-readings=joyo"_s}
                                     << 20 << QByteArray("\"一\"");
+    // More on larger paper: five on B4, six on A3; four on B5 as on A4.
+    QTest::newRow("grade 2 on B4")
+        << QStringList{u"--grade"_s, u"2"_s, u"--paper"_s, u"B4"_s} << 32 << QByteArray("\"引\"");
+    QTest::newRow("grade 2 on A3")
+        << QStringList{u"--grade"_s, u"2"_s, u"--paper=a3"_s} << 27 << QByteArray("\"引\"");
+    QTest::newRow("grade 2 on B5")
+        << QStringList{u"--grade"_s, u"2"_s, u"--paper"_s, u"B5"_s} << 40 << QByteArray("\"引\"");
 }
 
 // A drill from the command line: the grade's kanji or the kana, a band each, the
@@ -663,9 +670,11 @@ void TestCommandLine::drillPages()
     const Run run = hekira(QStringList{u"--drill"_s, u"--trace"_s, u"-"_s, u"--all"_s} + options);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out.count("\npage ") + 1, pages);
-    const qsizetype model = run.out.indexOf("/40 color=#000000 bg=none ");
+    // The first band's model, at its top left whatever its size.
+    const qsizetype model = run.out.indexOf("\ntext 14 52 ");
     QVERIFY(model > 0);
-    QCOMPARE(run.out.mid(model + 26, first.size()), first);
+    const qsizetype end = run.out.indexOf('\n', model + 1);
+    QCOMPARE(run.out.mid(end - first.size(), first.size()), first);
 }
 
 void TestCommandLine::errorsWriteNothing_data()

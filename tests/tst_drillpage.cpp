@@ -1,3 +1,4 @@
+#include "characters.h"
 #include "drillpage.h"
 #include "drillsource.h"
 #include "hekiraerror.h"
@@ -17,7 +18,8 @@ DrillEntry::Stroke straight(qreal y)
     return {{{10, y}, {40, y}, {70, y}, {99, y}}, {10, y}};
 }
 
-// 木 and 学 with made-up strokes, readings and words; the kana あ with neither.
+// 木 and 学 with made-up strokes, readings and words; the kana あ with a word in kana
+// and no readings.
 class FakeDrill : public DrillSource {
 public:
     std::optional<DrillEntry> entry(char32_t character) override
@@ -39,6 +41,9 @@ public:
             entry.laterReadings = QStringList{u"コ"_s};
             entry.words = {{{u"大"_s, u"たい"_s}, {u"木"_s, u"ぼく"_s}}};
             entry.meanings = QStringList{u"tree"_s, u"wood"_s};
+        }
+        if (character == U'あ') {
+            entry.words = {{{u"あさ"_s, QString()}}};
         }
         if (character == U'犬') {
             return std::nullopt;
@@ -99,6 +104,9 @@ private Q_SLOTS:
     void drillTest();
     void panelForEveryStroke_data();
     void panelForEveryStroke();
+    void bandsFollowThePaper_data();
+    void bandsFollowThePaper();
+    void kanaWordWithoutRuby();
     void noSourceNoDrill();
 };
 
@@ -281,6 +289,78 @@ void TestDrillPage::panelForEveryStroke()
     }
     QCOMPARE(boxes.size(), panels);
     QVERIFY2(boxes.last().startsWith(lastBox), boxes.last().constData());
+}
+
+void TestDrillPage::bandsFollowThePaper_data()
+{
+    QTest::addColumn<int>("paperWidth"); // millimetres
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<int>("cells");     // to trace and to write, a band
+    QTest::addColumn<int>("modelSize"); // at the preview's scale
+    QTest::addColumn<int>("lastRule");  // the rule under the page's last band
+
+    // A band about as high on paper as on A4: A4's four on smaller paper, more on
+    // larger, each smaller on the page by as much, with the width it gains in cells.
+    QTest::newRow("A4") << 210 << 4 << 4 << 40 << 417;
+    QTest::newRow("B5") << 182 << 4 << 4 << 40 << 417;
+    QTest::newRow("Letter") << 216 << 4 << 4 << 40 << 417;
+    QTest::newRow("B4") << 257 << 5 << 6 << 32 << 418;
+    QTest::newRow("A3") << 297 << 6 << 8 << 27 << 418;
+}
+
+void TestDrillPage::bandsFollowThePaper()
+{
+    QFETCH(int, paperWidth);
+    QFETCH(int, bands);
+    QFETCH(int, cells);
+    QFETCH(int, modelSize);
+    QFETCH(int, lastRule);
+    FakeDrill source;
+    RandomGenerator random(1);
+    SheetSettings settings = drill(1);
+    settings.PaperWidth = paperWidth;
+    const QString thirteen = u"一二三四五六七八九十百千万"_s;
+    Worksheet sheet(settings, lines({thirteen}), random, {nullptr, nullptr, &source});
+    QCOMPARE(sheet.pageCount(), (13 + bands - 1) / bands);
+    const QByteArrayList calls = recorded(sheet, 0);
+    const QByteArrayList rules = withPrefix(calls, "line 14 ");
+    QByteArrayList bandRules;
+    for (const QByteArray &rule : rules) {
+        if (rule.contains("pen=#909090")) {
+            bandRules << rule;
+        }
+    }
+    QCOMPARE(bandRules.size(), bands);
+    QCOMPARE(bandRules.last().split(' ')[2].toInt(), lastRule);
+    // The models, one a band at its left, each in a cell of its size.
+    const QByteArray model = "/" + QByteArray::number(modelSize) + " color=#000000 bg=none";
+    QByteArrayList models;
+    for (const QByteArray &call : withPrefix(calls, "text 14 ")) {
+        if (call.contains(model)) {
+            models << call;
+        }
+    }
+    QCOMPARE(models.size(), bands);
+    // The model's cell, then the practice cells, all with the outline of a cell.
+    const QByteArrayList outlined = withPrefix(calls, "rect ");
+    const qsizetype cellCount = std::ranges::count_if(
+        outlined, [](const QByteArray &c) { return c.contains("pen=#000000/2/solid"); });
+    QCOMPARE(cellCount, bands * (1 + cells));
+    QVERIFY(calls.last().endsWith(
+        u"\"１／%1\""_s.arg(Characters::fullWidthText(QString::number(sheet.pageCount())))
+            .toUtf8()));
+}
+
+// A kana's word is drawn as the kanji's words are, the kana dark, without ruby.
+void TestDrillPage::kanaWordWithoutRuby()
+{
+    FakeDrill source;
+    RandomGenerator random(1);
+    Worksheet sheet(drill(1), lines({u"あ"_s}), random, {nullptr, nullptr, &source});
+    const QByteArrayList calls = recorded(sheet, 0);
+    QVERIFY(calls.contains("text 14 105 font=\"教科書体\"/12 color=#000000 bg=none \"あ\""));
+    QVERIFY(calls.contains("text 26 105 font=\"教科書体\"/12 color=#606060 bg=none \"さ\""));
+    QVERIFY(!std::ranges::any_of(calls, [](const QByteArray &c) { return c.contains(" ruby "); }));
 }
 
 void TestDrillPage::noSourceNoDrill()

@@ -1,3 +1,4 @@
+#include "drillkana.h"
 #include "drillkanji.h"
 #include "edictreader.h"
 #include "examplewords.h"
@@ -6,6 +7,8 @@
 #include "hekiraerror.h"
 #include "joyotable.h"
 #include "kana.h"
+#include "kanawords.h"
+#include "kanjidrillsource.h"
 #include "kanjivgreader.h"
 #include "schoolreadingsource.h"
 #include "strokeorder.h"
@@ -113,6 +116,10 @@ private Q_SLOTS:
     void exampleWordsOfEveryKanji();
     void exampleWordRule_data();
     void exampleWordRule();
+    void kanaWordsOfEveryKana();
+    void kanaEntryHasItsWords();
+    void kanaWordRule_data();
+    void kanaWordRule();
     void badReadingsTable_data();
     void badReadingsTable();
     void edict();
@@ -402,13 +409,13 @@ void TestKanjiData::drillKanji_data()
     QTest::newRow("kun with okurigana, later readings")
         << u"生"_s
         << u"1 5 | セイ ショウ | い-きる い-かす い-ける う-まれる う-む は-える は-やす なま | "
-           u" | お-う き | 芝生 弥生 | 生/い+き/:いき 一/いっ+生/しょう:いっしょう "
-           u"生/う+み/:うみ | life genuine"_s;
+           u" | お-う き | 芝生 弥生 | 生/い+き/:いき 学/がく+生/せい:がくせい "
+           u"生/う+まれ/:うまれ | life genuine"_s;
     QTest::newRow("indented reading in brackets")
         << u"上"_s
         << u"1 3 | ジョウ | うえ （うわ） かみ あ-げる あ-がる のぼ-る | （ショウ） | "
-           u"のぼ-せる のぼ-す | 上手 | 上/あ+げ/:あげ 上/うえ+下/した:うえした "
-           u"川/かわ+上/かみ:かわかみ | above up"_s;
+           u"のぼ-せる のぼ-す | 上手 | 上/あ+げ/:あげ 上/あ+げる/:あげる "
+           u"上/のぼ+る/:のぼる | above up"_s;
     QTest::newRow("no primary reading, a note word")
         << u"阪"_s
         << u"4 7 |  |  | ハン |  | 大阪 | 大/おお+阪/さか:おおさか 京/けい+阪/はん:けいはん "
@@ -418,8 +425,8 @@ void TestKanjiData::drillKanji_data()
         << u"4 12 | エン |  |  |  | 愛媛 | 愛媛/えひめ:えひめ* | beautiful woman princess"_s;
     QTest::newRow("secondary school")
         << u"亜"_s
-        << u"7 7 |  |  | ア |  |  | 亜/あ+鉛/えん:あえん 東/とう+亜/あ:とうあ "
-           u"亜/あ+熱/ねっ+帯/たい:あねったい | Asia rank next"_s;
+        << u"7 7 |  |  | ア |  |  | 亜/あ+鉛/えん:あえん 亜/あ+熱/ねっ+帯/たい:あねったい "
+           u"東/とう+亜/あ:とうあ | Asia rank next"_s;
 }
 
 void TestKanjiData::drillKanji()
@@ -524,9 +531,26 @@ void TestKanjiData::exampleWordRule_data()
         entry(u"入学"_s, u"にゅうがく"_s, true),
         entry(u"学科"_s, u"がっか"_s, true),
     };
-    QTest::newRow("shortest, lowest grade, then reading")
+    // 学校 is in 大学校; the others in no other headword.
+    QTest::newRow("held in other headwords, then shortest, then reading")
         << many << QStringList() << QStringList()
-        << u"学生:がくせい 学力:がくりょく 学校:がっこう"_s;
+        << u"学校:がっこう 学生:がくせい 学力:がくりょく"_s;
+    QTest::newRow("everyday use, then a noun or verb, then its other kanji of a lower grade")
+        << QList<EdictReader::Entry>{
+               entry(u"学生"_s, u"がくあ"_s, true, u"(n) (Buddh) word"_s),
+               entry(u"学力"_s, u"がくい"_s, true, u"(adv) word"_s),
+               entry(u"学一"_s, u"がくう"_s, true),
+               entry(u"学入"_s, u"がくえ"_s, true),
+               entry(u"学ぶ"_s, u"まなぶ"_s, true, u"(v5b) word"_s),
+           }
+        << QStringList() << QStringList() << u"学ぶ:まなぶ 学一:がくう 学入:がくえ"_s;
+    QTest::newRow("a reading once, spelled with the most kana; no rude word")
+        << QList<EdictReader::Entry>{
+               entry(u"学一"_s, u"まなびいち"_s, true),
+               entry(u"学び一"_s, u"まなびいち"_s, true),
+               entry(u"学生"_s, u"がくせい"_s, true, u"(n) word/(2) (vulg) other"_s),
+           }
+        << QStringList() << QStringList() << u"学び一:まなびいち"_s;
 
     QTest::newRow("kept out")
         << QList<EdictReader::Entry>{
@@ -565,7 +589,17 @@ void TestKanjiData::exampleWordRule_data()
                entry(u"学び"_s, u"まなび"_s, true),     entry(u"五学"_s, u"ごがく"_s, true),
            }
         << QStringList{u"ガク"_s, u"まな-ぶ"_s} << QStringList()
-        << u"学校:がっこう 五学:ごがく 入学:にゅうがく"_s;
+        << u"学び:まなび 学校:がっこう 五学:ごがく"_s;
+    // The fixture splits 五学 and 入学 がく, 学び まな.
+    QTest::newRow("two of one reading at most while another is left")
+        << QList<EdictReader::Entry>{
+               entry(u"五学"_s, u"ごがく"_s, true),
+               entry(u"入学"_s, u"にゅうがく"_s, true),
+               entry(u"五入学"_s, u"ごにゅうがく"_s, true),
+               entry(u"学び"_s, u"まなび"_s, true, u"(adv) word"_s),
+           }
+        << QStringList{u"ガク"_s, u"まな-ぶ"_s} << QStringList()
+        << u"入学:にゅうがく 五学:ごがく 学び:まなび"_s;
     QTest::newRow("then the kun without okurigana")
         << QList<EdictReader::Entry>{entry(u"学一"_s, u"あいち"_s, true),
                                      entry(u"学び"_s, u"まなび"_s, true)}
@@ -607,6 +641,131 @@ void TestKanjiData::exampleWordRule()
         chosen << word.spelling + u':' + word.reading + (word.common ? u""_s : u"*"_s);
     }
     QCOMPARE(chosen.join(u' '), words);
+}
+
+// Every kana's words are (P) words of EDICT written in kana, in its script, that
+// begin with it: two or three where any fits, none for the kana no word begins with.
+void TestKanjiData::kanaWordsOfEveryKana()
+{
+    QSet<QString> commonInKana;
+    for (const EdictReader::Entry &entry : EdictReader::readFile(QStringLiteral(HEKIRA_EDICT))) {
+        if (entry.common) {
+            commonInKana.insert(entry.reading);
+        }
+    }
+    QStringList wrong;
+    int withTwo = 0;
+    for (const char32_t k : kana()) {
+        const QStringList words = DrillKana::words(k);
+        const QString where = character(k) + u' ';
+        withTwo += words.size() >= 2 ? 1 : 0;
+        if (words.size() > 3) {
+            wrong << where + u"more than three"_s;
+        }
+        const bool hiragana = k <= LastHiragana;
+        for (const QString &word : words) {
+            if (!word.startsWith(character(k))) {
+                wrong << where + word + u": does not begin with its kana"_s;
+            }
+            if (!commonInKana.contains(word)) {
+                wrong << where + word + u": no (P) word of EDICT"_s;
+            }
+            for (const uint c : word.toUcs4()) {
+                const bool inScript = hiragana
+                                          ? c >= FirstHiragana && c <= LastHiragana
+                                          : (c >= FirstKatakana && c <= LastKatakana) || c == U'ー';
+                if (!inScript) {
+                    wrong << where + word + u": not all in its kana"_s;
+                }
+            }
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    for (const char32_t none : U"ゐゑをんぢづぁっゃヰヱヲンヂヅァッャ") {
+        if (none != 0) {
+            QVERIFY2(DrillKana::words(none).isEmpty(), qPrintable(character(none)));
+        }
+    }
+    QVERIFY(DrillKana::words(U'学').isEmpty());
+    // Most of the gojūon's kana, voiced ones too, have two at least.
+    QVERIFY2(withTwo > 100, qPrintable(QString::number(withTwo)));
+}
+
+// The drill's band of a kana shows its words, each one piece without a reading.
+void TestKanjiData::kanaEntryHasItsWords()
+{
+    if (!StrokeOrder::available()) {
+        QSKIP("built without KanjiVG (HEKIRA_KANJIVG): no drill entries");
+    }
+    KanjiDrillSource source;
+    const std::optional<DrillEntry> entry = source.entry(U'う');
+    QVERIFY(entry);
+    QVERIFY(entry->onReadings.isEmpty() && entry->kunReadings.isEmpty());
+    QList<QList<DrillEntry::WordPiece>> words;
+    for (const QString &word : DrillKana::words(U'う')) {
+        words.append({{word, QString()}});
+    }
+    QCOMPARE(words.size(), 3);
+    QCOMPARE(entry->words.size(), words.size());
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        QCOMPARE(entry->words[i].size(), 1);
+        QCOMPARE(entry->words[i][0].text, words[i][0].text);
+        QVERIFY(entry->words[i][0].reading.isEmpty());
+    }
+    QVERIFY(source.entry(U'ん')->words.isEmpty());
+}
+
+void TestKanjiData::kanaWordRule_data()
+{
+    QTest::addColumn<QList<EdictReader::Entry>>("entries");
+    QTest::addColumn<QString>("kana");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("a noun alone, full-size kana, three characters, two, four, code point")
+        << QList<EdictReader::Entry>{
+               entry(u"うさぎ"_s, u"うさぎ"_s, true, u"(adj-na,n) word"_s),
+               entry(u"うみうし"_s, u"うみうし"_s, true),
+               entry(u"うし"_s, u"うし"_s, true),
+               entry(u"うっか"_s, u"うっか"_s, true),
+               entry(u"うどん"_s, u"うどん"_s, true),
+               entry(u"うちわ"_s, u"うちわ"_s, true),
+           }
+        << u"う"_s << u"うちわ うどん うし"_s;
+    QTest::newRow("written in kana: a kana headword, or a (uk) word's reading")
+        << QList<EdictReader::Entry>{
+               entry(u"兎"_s, u"うさぎ"_s, true, u"(n) (uk) rabbit"_s),
+               entry(u"団扇"_s, u"うちわ"_s, true, u"(n) fan/(2) (uk) other"_s),
+               entry(u"うどん"_s, u"うどん"_s, false),
+           }
+        << u"う"_s << u"うさぎ"_s;
+    QTest::newRow("kept out")
+        << QList<EdictReader::Entry>{
+               entry(u"う"_s, u"う"_s, true),
+               entry(u"うかうかと"_s, u"うかうかと"_s, true),
+               entry(u"うろ"_s, u"うろ"_s, true, u"(adv) word"_s),
+               entry(u"うわさ"_s, u"うわさ"_s, true, u"(n) Uwasa"_s),
+               entry(u"うまい"_s, u"うまい"_s, true, u"(n) (col) word"_s),
+               entry(u"うもう"_s, u"うもう"_s, true, u"(n) word/(2) (vulg) other"_s),
+               entry(u"うイス"_s, u"うイス"_s, true),
+               entry(u"うえ"_s, u"うえ"_s, true),
+           }
+        << u"う"_s << u"うえ"_s;
+    QTest::newRow("katakana, ー after full-size kana")
+        << QList<EdictReader::Entry>{entry(u"ケーキ"_s, u"ケーキ"_s, true),
+                                     entry(u"ケイト"_s, u"ケイト"_s, true)}
+        << u"ケ"_s << u"ケイト ケーキ"_s;
+    QTest::newRow("a word a school sheet leaves out")
+        << QList<EdictReader::Entry>{entry(u"いじめ"_s, u"いじめ"_s, true),
+                                     entry(u"いちご"_s, u"いちご"_s, true)}
+        << u"い"_s << u"いちご"_s;
+}
+
+void TestKanjiData::kanaWordRule()
+{
+    QFETCH(QList<EdictReader::Entry>, entries);
+    QFETCH(QString, kana);
+    QFETCH(QString, words);
+    QCOMPARE(KanaWords(entries).words(kana.toUcs4().first()).join(u' '), words);
 }
 
 void TestKanjiData::badReadingsTable_data()
