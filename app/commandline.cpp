@@ -347,14 +347,16 @@ QString CommandLine::usage()
     for (const SheetOption &option : SheetOption::all()) {
         sheetOptions += option.help();
     }
-    return QCoreApplication::translate("CommandLine",
-                                       R"(使い方: hekira [オプション] [テキストファイル|-]
+    // A message a section, so that a change to one asks for one new translation.
+    const QStringList sections{
+        QCoreApplication::translate("CommandLine",
+                                    R"(使い方: hekira [オプション] [テキストファイル|-]
 
 テキストの各行を一行のマス目にして、書き取り練習用のワークシートを作ります。
 出力オプションを指定すると、ウィンドウを開かずにファイルへ書き出します。
 テキストファイルに - を指定すると標準入力から読みます。
-
-出力:
+)"),
+        QCoreApplication::translate("CommandLine", R"(出力:
   --png FILE            一ページを PNG 画像に書き出す (縦長のページのまま)
   --pdf FILE            全ページを一つの PDF に書き出す (文書タイトル "Hekira")
   --trace FILE|-        描画命令を一行ずつ書き出す (- は標準出力)
@@ -369,28 +371,30 @@ QString CommandLine::usage()
   --paper A4|B5|B4|A3|Letter   --pdf の用紙 (既定 A4)。ドリルは B4 で 5 字、A3 で 6 字
                         を一ページに並べる
   --dpi D               --pdf の解像度 (既定 600)
-
-テキスト:
+)"),
+        QCoreApplication::translate("CommandLine", R"(テキスト:
   --encoding sjis|utf8  文字コードを指定する (既定: 自動判別。UTF-8 の BOM があるか、
                         UTF-8 として読むと仮名・漢字・全角文字が多ければ UTF-8、
                         それ以外は Shift_JIS)
   --grade N             テキストの代わりに、第 N 学年 (1 から 6) の学年別漢字を
                         学年別漢字配当表の順 (読みの五十音順) に一字一行で使う。
                         テキストファイルとは一緒に指定できない
-
-行の加工 (何度でも指定でき、指定した順に、読んだ行を描く前に加工する):
+)"),
+        QCoreApplication::translate(
+            "CommandLine", R"(行の加工 (何度でも指定でき、指定した順に、読んだ行を描く前に加工する):
   --edit repeat=N       各行をさらに N 回くり返す (N は 1 から 5)
   --edit blank=N        各行のあとに空白行を N 行入れる (N は 1 から 5)
   --edit katakana       ひらがなをカタカナにする
   --edit hiragana       カタカナをひらがなにする
   --edit wrap=N         N 文字ごとに行を分ける (N は %1)。
                         空の行はなくなる。半角文字は半文字と数える
-
-シートの設定:
-%2  --seed N              乱数の種 (0 から 4294967295、既定は時計から)
+)")
+            .arg(cellCountTexts().join(u", ")),
+        QCoreApplication::translate("CommandLine", R"(シートの設定:
+%1  --seed N              乱数の種 (0 から 4294967295、既定は時計から)
   --number N            プリント番号 N を印刷する (-2147483648 から 2147483647 までの整数)
-  --sentence TEXT       問題文 (既定 "%3")
-  --font FACE           書体 (既定: 縦書きは "%4"、横書きは "%5")。縦書きでは "@" の
+  --sentence TEXT       問題文 (既定 "%2")
+  --font FACE           書体 (既定: 縦書きは "%3"、横書きは "%4")。縦書きでは "@" の
                         ない書体も縦書き用 ("@" 付き) になる
   --list-fonts          選べる書体を一行に一つずつ表示する (縦書き用の "@" 付きも)
   --settings            ウィンドウが保存した設定 (~/.config/hekira/settings.ini) から始める (用紙も)
@@ -399,20 +403,29 @@ QString CommandLine::usage()
   --trace-color #RRGGBB 練習の色 (既定 #c0c0c0)
   --answer-color #RRGGBB
                         テストの解答のページの答えの色 (既定 #ff0000)
-
-漢字ドリル (--drill, --drill-readings, --meanings は上のシートの設定):
+)")
+            .arg(sheetOptions, SheetSettings::DefaultQuestionMes, SheetSettings::DefaultUseFont,
+                 SheetSettings::DefaultUseFont.sliced(1)),
+        QCoreApplication::translate(
+            "CommandLine", R"(漢字ドリル (--drill, --drill-readings, --meanings は上のシートの設定):
   --kana K              テキストの代わりに五十音のかな: hiragana, katakana
-
-その他:
+)"),
+        QCoreApplication::translate("CommandLine", R"(その他:
   --help                この説明を表示する
   --version             バージョンを表示する
-
-書き出すファイルは、書き終えてから元のファイルと置き換えます。書けなかったときは
+)"),
+        QCoreApplication::translate(
+            "CommandLine",
+            R"(書き出すファイルは、書き終えてから元のファイルと置き換えます。書けなかったときは
 元のファイルがそのまま残ります。
-
-終了コード: 0 成功、1 ファイルや番号の誤り (書き込めない場合も)、2 オプションの誤り
-
-学年別漢字と漢字ごとの読みは KANJIDIC2 によります。KANJIDIC2 は Electronic
+)"),
+        QCoreApplication::translate(
+            "CommandLine",
+            R"(終了コード: 0 成功、1 ファイルや番号の誤り (書き込めない場合も)、2 オプションの誤り
+)"),
+        QCoreApplication::translate(
+            "CommandLine",
+            R"(学年別漢字と漢字ごとの読みは KANJIDIC2 によります。KANJIDIC2 は Electronic
 Dictionary Research and Development Group (EDRDG) の著作物で、クリエイティブ・
 コモンズ 表示 - 継承 3.0 (CC BY-SA 3.0) のもとで使っています:
 https://www.edrdg.org/edrdg/licence.html
@@ -421,7 +434,7 @@ https://www.edrdg.org/edrdg/licence.html
 EDICT (EDRDG, CC BY-SA 3.0)、意味は KANJIDIC2、読みは「常用漢字表 (平成22年内閣告示
 第2号)」と「音訓の小・中・高等学校段階別割り振り表 (文部科学省, 平成29年3月)」に
 よります。名前などの Shift_JIS にない字は IPAmj明朝 (IPA フォントライセンス) で描きます。
-)")
-        .arg(cellCountTexts().join(u", "), sheetOptions, SheetSettings::DefaultQuestionMes,
-             SheetSettings::DefaultUseFont, SheetSettings::DefaultUseFont.sliced(1));
+)"),
+    };
+    return sections.join(u'\n');
 }

@@ -53,8 +53,16 @@
 テキストの各行を一行のマス目にして、書き取り練習用のワークシートを作ります。
 出力オプションを指定すると、ウィンドウを開かずにファイルへ書き出します。
 テキストファイルに - を指定すると標準入力から読みます。
+</source>
+        <translation>Usage: hekira [OPTION]... [TEXTFILE|-]
 
-出力:
+Makes handwriting practice worksheets for Japanese: each line of the text
+becomes one row of squares. With an output option, the sheets are written to
+a file without opening the window. A TEXTFILE of - reads standard input.
+</translation>
+    </message>
+    <message>
+        <source>出力:
   --png FILE            一ページを PNG 画像に書き出す (縦長のページのまま)
   --pdf FILE            全ページを一つの PDF に書き出す (文書タイトル &quot;Hekira&quot;)
   --trace FILE|-        描画命令を一行ずつ書き出す (- は標準出力)
@@ -66,68 +74,11 @@
   --all                 --trace で全ページを書き出す
   --size WxH            デバイスピクセルでのページの大きさ
                         (既定: --trace は 320x441、--png は 2480x3508)
-  --paper A4|B5|B4|A3|Letter   --pdf の用紙 (既定 A4)
+  --paper A4|B5|B4|A3|Letter   --pdf の用紙 (既定 A4)。ドリルは B4 で 5 字、A3 で 6 字
+                        を一ページに並べる
   --dpi D               --pdf の解像度 (既定 600)
-
-テキスト:
-  --encoding sjis|utf8  文字コードを指定する (既定: 自動判別。UTF-8 の BOM があるか、
-                        UTF-8 として読むと仮名・漢字・全角文字が多ければ UTF-8、
-                        それ以外は Shift_JIS)
-  --grade N             テキストの代わりに、第 N 学年 (1 から 6) の学年別漢字を
-                        学年別漢字配当表の順 (読みの五十音順) に一字一行で使う。
-                        テキストファイルとは一緒に指定できない
-
-行の加工 (何度でも指定でき、指定した順に、読んだ行を描く前に加工する):
-  --edit repeat=N       各行をさらに N 回くり返す (N は 1 から 5)
-  --edit blank=N        各行のあとに空白行を N 行入れる (N は 1 から 5)
-  --edit katakana       ひらがなをカタカナにする
-  --edit hiragana       カタカナをひらがなにする
-  --edit wrap=N         N 文字ごとに行を分ける (N は %1)。
-                        空の行はなくなる。半角文字は半文字と数える
-
-シートの設定:
-%2  --seed N              乱数の種 (0 から 4294967295、既定は時計から)
-  --number N            プリント番号 N を印刷する (-2147483648 から 2147483647 までの整数)
-  --sentence TEXT       問題文 (既定 &quot;%3&quot;)
-  --font FACE           書体 (既定: 縦書きは &quot;%4&quot;、横書きは &quot;%5&quot;)。縦書きでは &quot;@&quot; の
-                        ない書体も縦書き用 (&quot;@&quot; 付き) になる
-  --list-fonts          選べる書体を一行に一つずつ表示する (縦書き用の &quot;@&quot; 付きも)
-  --settings            ウィンドウが保存した設定 (~/.config/hekira/settings.ini) から始める (用紙も)
-                        (ほかのオプションはその上に重ねて効く)
-  --model-color #RRGGBB お手本の色 (既定 #000000)
-  --trace-color #RRGGBB 練習の色 (既定 #c0c0c0)
-  --answer-color #RRGGBB
-                        テストの解答のページの答えの色 (既定 #ff0000)
-
-漢字ドリル (--drill, --drill-readings, --meanings は上のシートの設定):
-  --kana K              テキストの代わりに五十音のかな: hiragana, katakana
-
-その他:
-  --help                この説明を表示する
-  --version             バージョンを表示する
-
-書き出すファイルは、書き終えてから元のファイルと置き換えます。書けなかったときは
-元のファイルがそのまま残ります。
-
-終了コード: 0 成功、1 ファイルや番号の誤り (書き込めない場合も)、2 オプションの誤り
-
-学年別漢字と漢字ごとの読みは KANJIDIC2 によります。KANJIDIC2 は Electronic
-Dictionary Research and Development Group (EDRDG) の著作物で、クリエイティブ・
-コモンズ 表示 - 継承 3.0 (CC BY-SA 3.0) のもとで使っています:
-https://www.edrdg.org/edrdg/licence.html
-語の読みは MeCab と IPA 辞書 (mecab-ipadic) によります。
-漢字ドリルの筆順は KanjiVG (Ulrich Apel and contributors, CC BY-SA 3.0)、例の語は
-EDICT (EDRDG, CC BY-SA 3.0)、意味は KANJIDIC2、読みは「常用漢字表 (平成22年内閣告示
-第2号)」と「音訓の小・中・高等学校段階別割り振り表 (文部科学省, 平成29年3月)」に
-よります。名前などの Shift_JIS にない字は IPAmj明朝 (IPA フォントライセンス) で描きます。
 </source>
-        <translation>Usage: hekira [OPTION]... [TEXTFILE|-]
-
-Makes handwriting practice worksheets for Japanese: each line of the text
-becomes one row of squares. With an output option, the sheets are written to
-a file without opening the window. A TEXTFILE of - reads standard input.
-
-Output:
+        <translation>Output:
   --png FILE            write one page as a PNG image (upright page)
   --pdf FILE            write all pages to one PDF (document title &quot;Hekira&quot;)
   --trace FILE|-        write the drawing calls, one a line (- is stdout)
@@ -141,18 +92,39 @@ Output:
   --all                 --trace writes every page
   --size WxH            page size in device pixels
                         (default: 320x441 for --trace, 2480x3508 for --png)
-  --paper A4|B5|B4|A3|Letter   paper of --pdf (default A4)
+  --paper A4|B5|B4|A3|Letter   paper of --pdf (default A4); a drill has
+                        5 characters a page on B4, 6 on A3
   --dpi D               resolution of --pdf (default 600)
-
-Text:
+</translation>
+    </message>
+    <message>
+        <source>テキスト:
+  --encoding sjis|utf8  文字コードを指定する (既定: 自動判別。UTF-8 の BOM があるか、
+                        UTF-8 として読むと仮名・漢字・全角文字が多ければ UTF-8、
+                        それ以外は Shift_JIS)
+  --grade N             テキストの代わりに、第 N 学年 (1 から 6) の学年別漢字を
+                        学年別漢字配当表の順 (読みの五十音順) に一字一行で使う。
+                        テキストファイルとは一緒に指定できない
+</source>
+        <translation>Text:
   --encoding sjis|utf8  the text&apos;s encoding (default: detected. UTF-8 when it
                         has a BOM, or when read as UTF-8 it is mostly kana,
                         kanji and full-width characters; Shift_JIS otherwise)
   --grade N             instead of a text, the kanji of school grade N (1 to 6),
                         one a line, in the order of the official grade list
                         (gojūon order of readings). Not with a text file
-
-Line edits (any number, applied in the order given to the lines read, before
+</translation>
+    </message>
+    <message>
+        <source>行の加工 (何度でも指定でき、指定した順に、読んだ行を描く前に加工する):
+  --edit repeat=N       各行をさらに N 回くり返す (N は 1 から 5)
+  --edit blank=N        各行のあとに空白行を N 行入れる (N は 1 から 5)
+  --edit katakana       ひらがなをカタカナにする
+  --edit hiragana       カタカナをひらがなにする
+  --edit wrap=N         N 文字ごとに行を分ける (N は %1)。
+                        空の行はなくなる。半角文字は半文字と数える
+</source>
+        <translation>Line edits (any number, applied in the order given to the lines read, before
 drawing):
   --edit repeat=N       repeat every line N more times (N from 1 to 5)
   --edit blank=N        insert N blank lines after every line (N from 1 to 5)
@@ -161,14 +133,30 @@ drawing):
   --edit wrap=N         break lines every N characters, N one of
                         %1. Empty lines go; half-width
                         characters count as half
-
-Sheet options:
-%2  --seed N              random seed (0 to 4294967295, default from the clock)
+</translation>
+    </message>
+    <message>
+        <source>シートの設定:
+%1  --seed N              乱数の種 (0 から 4294967295、既定は時計から)
+  --number N            プリント番号 N を印刷する (-2147483648 から 2147483647 までの整数)
+  --sentence TEXT       問題文 (既定 &quot;%2&quot;)
+  --font FACE           書体 (既定: 縦書きは &quot;%3&quot;、横書きは &quot;%4&quot;)。縦書きでは &quot;@&quot; の
+                        ない書体も縦書き用 (&quot;@&quot; 付き) になる
+  --list-fonts          選べる書体を一行に一つずつ表示する (縦書き用の &quot;@&quot; 付きも)
+  --settings            ウィンドウが保存した設定 (~/.config/hekira/settings.ini) から始める (用紙も)
+                        (ほかのオプションはその上に重ねて効く)
+  --model-color #RRGGBB お手本の色 (既定 #000000)
+  --trace-color #RRGGBB 練習の色 (既定 #c0c0c0)
+  --answer-color #RRGGBB
+                        テストの解答のページの答えの色 (既定 #ff0000)
+</source>
+        <translation>Sheet options:
+%1  --seed N              random seed (0 to 4294967295, default from the clock)
   --number N            print the print number N (a whole number from
                         -2147483648 to 2147483647)
   --sentence TEXT       the instruction printed on the sheet
-                        (default &quot;%3&quot;)
-  --font FACE           typeface (default &quot;%4&quot; vertical, &quot;%5&quot;
+                        (default &quot;%2&quot;)
+  --font FACE           typeface (default &quot;%3&quot; vertical, &quot;%4&quot;
                         horizontal). A face without &quot;@&quot; is used in its
                         vertical form (with &quot;@&quot;) in vertical writing
   --list-fonts          list the faces to choose from, one a line (with the
@@ -181,22 +169,54 @@ Sheet options:
   --answer-color #RRGGBB
                         colour of the answers on a test&apos;s answer pages
                         (default #ff0000)
-
-Kanji drill (--drill, --drill-readings and --meanings are sheet options above):
+</translation>
+    </message>
+    <message>
+        <source>漢字ドリル (--drill, --drill-readings, --meanings は上のシートの設定):
+  --kana K              テキストの代わりに五十音のかな: hiragana, katakana
+</source>
+        <translation>Kanji drill (--drill, --drill-readings and --meanings are sheet options above):
   --kana K              instead of a text, the kana in gojūon order: hiragana,
                         katakana
-
-Other:
+</translation>
+    </message>
+    <message>
+        <source>その他:
+  --help                この説明を表示する
+  --version             バージョンを表示する
+</source>
+        <translation>Other:
   --help                show this help
   --version             show the version
-
-Output files replace the old file only once they are written whole. When a file
+</translation>
+    </message>
+    <message>
+        <source>書き出すファイルは、書き終えてから元のファイルと置き換えます。書けなかったときは
+元のファイルがそのまま残ります。
+</source>
+        <translation>Output files replace the old file only once they are written whole. When a file
 cannot be written, the old one stays as it was.
-
-Exit status: 0 success, 1 a file or number error (also when a file cannot be
+</translation>
+    </message>
+    <message>
+        <source>終了コード: 0 成功、1 ファイルや番号の誤り (書き込めない場合も)、2 オプションの誤り
+</source>
+        <translation>Exit status: 0 success, 1 a file or number error (also when a file cannot be
 written), 2 an option error
-
-The kanji of each grade and their readings are from KANJIDIC2, the property of
+</translation>
+    </message>
+    <message>
+        <source>学年別漢字と漢字ごとの読みは KANJIDIC2 によります。KANJIDIC2 は Electronic
+Dictionary Research and Development Group (EDRDG) の著作物で、クリエイティブ・
+コモンズ 表示 - 継承 3.0 (CC BY-SA 3.0) のもとで使っています:
+https://www.edrdg.org/edrdg/licence.html
+語の読みは MeCab と IPA 辞書 (mecab-ipadic) によります。
+漢字ドリルの筆順は KanjiVG (Ulrich Apel and contributors, CC BY-SA 3.0)、例の語は
+EDICT (EDRDG, CC BY-SA 3.0)、意味は KANJIDIC2、読みは「常用漢字表 (平成22年内閣告示
+第2号)」と「音訓の小・中・高等学校段階別割り振り表 (文部科学省, 平成29年3月)」に
+よります。名前などの Shift_JIS にない字は IPAmj明朝 (IPA フォントライセンス) で描きます。
+</source>
+        <translation>The kanji of each grade and their readings are from KANJIDIC2, the property of
 the Electronic Dictionary Research and Development Group (EDRDG), used under
 the Creative Commons Attribution-ShareAlike 3.0 licence (CC BY-SA 3.0):
 https://www.edrdg.org/edrdg/licence.html
