@@ -442,8 +442,9 @@ Shift_JIS, as in names, are drawn in IPAmj Mincho (IPA Font License).
         <source>  --pattern P           作成パターン: practice1..practice4, copy1..copy3,
                         練習１..練習４, 視写１..視写３, または 0..6 (既定 practice1)
 </source>
-        <translation>  --pattern P           sheet pattern: practice1..practice4, copy1..copy3,
-                        練習１..練習４, 視写１..視写３, or 0..6 (default practice1)
+        <translation>  --pattern P           sheet pattern: practice1..practice4 (the window&apos;s
+                        Trace 1..4), copy1..copy3, 練習１..練習４, 視写１..視写３,
+                        or 0..6 (default practice1)
 </translation>
     </message>
     <message>
