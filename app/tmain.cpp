@@ -264,6 +264,7 @@ SheetSettings TMain::sheetSettings() const
     settings.CopybookColor = m_copybook->color();
     settings.TraceColor = m_trace->color();
     settings.AnswerColor = m_answer->color();
+    settings.PaperWidth = PaperSize::widthMillimetres(paper());
     return settings;
 }
 

@@ -662,6 +662,13 @@ void TestTMain::paperChoice()
     QCOMPARE(restarted.findChild<QComboBox *>(u"cbPaper"_s)->currentText(), u"B4"_s);
     QCOMPARE(CommandLine::parse({u"hekira"_s, u"--settings"_s}, window.settings).paper,
              QPageSize::JisB4);
+    // A drill puts more bands on larger paper: grade 2 in 32 pages on B4, 40 on A4.
+    window.choose("rgSheetKind", 1);
+    window.choose("rgDrillCharacters", 2);
+    window.click("BtnPreview");
+    QCOMPARE(window.control<QSpinBox>("spnPage")->suffix(), u" / 32 頁"_s);
+    window.control<QComboBox>("cbPaper")->setCurrentText(u"A4"_s);
+    QTRY_COMPARE(window.control<QSpinBox>("spnPage")->suffix(), u" / 40 頁"_s);
     QVERIFY(window.dialogs.errors.isEmpty());
 }
 
