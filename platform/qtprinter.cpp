@@ -81,7 +81,12 @@ QSize QtPrinter::pageSize() const
 {
     // Height first, as the print commands have always read it.
     const int height = m_printer.height();
-    return QSize(m_printer.width(), height);
+    return turned() ? QSize(height, m_printer.width()) : QSize(m_printer.width(), height);
+}
+
+bool QtPrinter::turned() const
+{
+    return m_printer.pageLayout().orientation() == QPageLayout::Landscape;
 }
 
 DrawingSurface &QtPrinter::nextPage()
@@ -95,6 +100,11 @@ DrawingSurface &QtPrinter::nextPage()
         throw HekiraError(u"次のページを開始できません"_s);
     }
     ++m_pages;
+    m_painter.resetTransform();
+    if (turned()) {
+        m_painter.translate(m_printer.width(), 0);
+        m_painter.rotate(90);
+    }
     return *m_canvas;
 }
 
