@@ -89,13 +89,16 @@ void LargePreview::addToolBar()
     auto *views = new QActionGroup(this);
     QAction *single = add(tr("1頁ずつ"), u"single"_s);
     QAction *facing = add(tr("2頁並べて"), u"facing"_s);
-    for (QAction *view : {single, facing}) {
+    QAction *all = add(tr("全頁"), u"all"_s);
+    facing->setToolTip(tr("見開きのように、1頁目のあとは2頁ずつ並べます"));
+    for (QAction *view : {single, facing, all}) {
         view->setCheckable(true);
         views->addAction(view);
     }
     single->setChecked(true);
     connect(single, &QAction::triggered, m_view, &QPrintPreviewWidget::setSinglePageViewMode);
     connect(facing, &QAction::triggered, m_view, &QPrintPreviewWidget::setFacingPagesViewMode);
+    connect(all, &QAction::triggered, m_view, &QPrintPreviewWidget::setAllPagesViewMode);
     bar->addSeparator();
     QAction *print = add(tr("印刷"), u"print"_s);
     print->setToolTip(tr("全印刷と同じく、すべての頁を印刷します"));

@@ -5,6 +5,7 @@
 #include "pagesurface.h"
 
 #include <QFile>
+#include <QPaintEngine>
 #include <QPrintEngine>
 #include <QPrinterInfo>
 
@@ -72,6 +73,11 @@ void QtPrinter::begin()
     }
     if (!m_painter.begin(&m_printer)) {
         throw HekiraError(u"印刷を開始できません"_s);
+    }
+    // A preview keeps the pages as pictures that the screen shows scaled down, where
+    // a cell edge thinner than a pixel would drop out unless smoothed.
+    if (m_painter.paintEngine()->type() == QPaintEngine::Picture) {
+        m_painter.setRenderHint(QPainter::Antialiasing);
     }
     m_canvas = std::make_unique<PageSurface>(m_painter, *m_faces);
     m_pages = 0;
