@@ -218,17 +218,22 @@ void Worksheet::drawPage(DrawingSurface &surface, QSize size, qint32 page)
         .MakePrint(surface, size.width(), size.height(), m_settings, m_lines, state);
 }
 
-void Worksheet::write(PageOutput &output, qint32 first, qint32 count)
+bool Worksheet::write(PageOutput &output, qint32 first, qint32 count, Progress *progress)
 {
     const QSize size = output.pageSize();
     output.begin();
     try {
-        for (qint32 page = first; page < first + count; ++page) {
-            drawPage(output.nextPage(), size, page);
+        for (qint32 done = 0; done < count; ++done) {
+            if (progress && !progress->carryOn(done, count)) {
+                output.abort();
+                return false;
+            }
+            drawPage(output.nextPage(), size, first + done);
         }
         output.finish();
     } catch (...) {
         output.abort();
         throw;
     }
+    return true;
 }

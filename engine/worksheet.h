@@ -31,6 +31,15 @@ struct SheetServices {
 /// (preview, printer, PDF, image, trace) gets its pages from here.
 class Worksheet {
 public:
+    /// Told of each page before it is drawn, and asked whether to go on: a long
+    /// document shows how far it has come and stops between pages when cancelled.
+    class Progress {
+    public:
+        virtual ~Progress() = default;
+        /// `done` of `total` pages are drawn; false stops before the next one.
+        virtual bool carryOn(qint32 done, qint32 total) = 0;
+    };
+
     /// Paged by `linesPerPage` lines: the step of the window's last preview; 0
     /// before any is known, when the text is one page. Each line is cut into its
     /// cells once, here; with readings on, the reading marks are readings and the
@@ -63,8 +72,9 @@ public:
     /// when the print number is on and its text is no integer.
     void drawPage(DrawingSurface &surface, QSize size, qint32 page);
     /// Writes `count` pages from `first` as one document of the output; a failure
-    /// abandons the document and throws.
-    void write(PageOutput &output, qint32 first, qint32 count);
+    /// abandons the document and throws. With `progress`, each page is announced
+    /// first; when it says stop, the document is abandoned and false returned.
+    bool write(PageOutput &output, qint32 first, qint32 count, Progress *progress = nullptr);
 
     /// The options as the last page drawn left them (it reads the print number).
     /// They are settled by settleOptions().

@@ -5,6 +5,7 @@
 #include "pagesurface.h"
 
 #include <QFile>
+#include <QPaintEngine>
 #include <QPrintEngine>
 #include <QPrinterInfo>
 
@@ -73,6 +74,11 @@ void QtPrinter::begin()
     if (!m_painter.begin(&m_printer)) {
         throw HekiraError(u"印刷を開始できません"_s);
     }
+    // A preview keeps the pages as pictures that the screen shows scaled down, where
+    // a cell edge thinner than a pixel would drop out unless smoothed.
+    if (m_painter.paintEngine()->type() == QPaintEngine::Picture) {
+        m_painter.setRenderHint(QPainter::Antialiasing);
+    }
     m_canvas = std::make_unique<PageSurface>(m_painter, *m_faces);
     m_pages = 0;
 }
@@ -81,7 +87,12 @@ QSize QtPrinter::pageSize() const
 {
     // Height first, as the print commands have always read it.
     const int height = m_printer.height();
-    return QSize(m_printer.width(), height);
+    return turned() ? QSize(height, m_printer.width()) : QSize(m_printer.width(), height);
+}
+
+bool QtPrinter::turned() const
+{
+    return m_printer.pageLayout().orientation() == QPageLayout::Landscape;
 }
 
 DrawingSurface &QtPrinter::nextPage()
@@ -95,6 +106,11 @@ DrawingSurface &QtPrinter::nextPage()
         throw HekiraError(u"次のページを開始できません"_s);
     }
     ++m_pages;
+    m_painter.resetTransform();
+    if (turned()) {
+        m_painter.translate(m_printer.width(), 0);
+        m_painter.rotate(90);
+    }
     return *m_canvas;
 }
 
