@@ -172,6 +172,20 @@ WordReader &RubyAnnotator::words()
 
 QList<Reading> RubyAnnotator::readings(QStringView text)
 {
+    if (!Characters::hasKanji(text)) {
+        return {};
+    }
+    const QString line = text.toString();
+    if (const QList<Reading> *kept = m_kept.object(line)) {
+        return *kept;
+    }
+    QList<Reading> found = read(text);
+    m_kept.insert(line, new QList<Reading>(found));
+    return found;
+}
+
+QList<Reading> RubyAnnotator::read(QStringView text)
+{
     // What is no text for MeCab (a control character, a lone surrogate) breaks the
     // text into stretches that MeCab reads.
     QList<Reading> found;
