@@ -106,7 +106,8 @@ std::optional<CountedRun> countedRun(QStringView text, const QList<WordReader::W
                                      qsizetype first)
 {
     const qsizetype start = words[first].start;
-    std::optional<Counters::Counted> counted = Counters::read(text.sliced(start));
+    const bool afterMonth = start > 0 && text[start - 1] == u'月';
+    std::optional<Counters::Counted> counted = Counters::read(text.sliced(start), afterMonth);
     if (!counted) {
         return std::nullopt;
     }
