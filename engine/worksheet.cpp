@@ -180,8 +180,10 @@ void Worksheet::readLines(qint64 first, qint64 end)
             continue;
         }
         if (Characters::hasKanji(line.text())) {
+            const QList<ReadingSource::Reading> read = m_readings->readings(line.text());
             QList<CellLine::Reading> found;
-            for (const ReadingSource::Reading &r : m_readings->readings(line.text())) {
+            found.reserve(read.size());
+            for (const ReadingSource::Reading &r : read) {
                 const qint32 cell = line.cellAt(r.start);
                 found.append({cell, line.cellAt(r.start + r.length - 1) - cell + 1, r.reading});
             }
