@@ -1,8 +1,11 @@
 #pragma once
 
 #include "drawingsurface.h"
+#include "worksheet.h"
 
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -41,4 +44,15 @@ public:
     /// Whether the chosen printer writes a file (print to file) rather than
     /// spooling: the pages of one command then go in one job, so the file holds all.
     virtual bool printerPrintsToFile() const = 0;
+    /// Shows how far a command that draws pages has come once it takes longer than
+    /// about half a second, with a button that cancels it between pages. `label`
+    /// holds %1, the page being drawn, and %2, the pages in all.
+    virtual std::unique_ptr<Worksheet::Progress> pageProgress(QWidget *parent,
+                                                              const QString &label) = 0;
+    /// The large preview: the sheet's pages in a window of their own, drawn by
+    /// `drawPages` onto the printer the program prints on (it throws HekiraError);
+    /// a sheet that is read `turned` is shown on its side, as it is read. Returns
+    /// whether the user asked to print the sheet from it.
+    virtual bool showLargePreview(QWidget *parent, bool turned,
+                                  const std::function<void()> &drawPages) = 0;
 };

@@ -5,6 +5,7 @@
 #include "kanjidrillsource.h"
 #include "lineoperations.h"
 #include "outputfile.h"
+#include "papersize.h"
 #include "pdfoutput.h"
 #include "pngoutput.h"
 #include "qtdialogs.h"
@@ -72,7 +73,7 @@ int exportSheets(const ExportRequest &request)
     KanjiDrillSource drill;
     // A drill puts more bands on larger paper.
     SheetSettings settings = request.settings;
-    settings.PaperWidth = qRound(QPageSize(request.paper).size(QPageSize::Millimeter).width());
+    settings.PaperWidth = PaperSize::widthMillimetres(request.paper);
     Worksheet sheet(settings, document.pageLines(), random, {&readings, &faces, &drill});
     const qint32 page = request.page - 1;
     if (!request.pngFile.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "papersize.h"
 
+#include <QSizeF>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -13,6 +14,11 @@ constexpr std::array<PaperSize, 5> Papers{{{"A4"_L1, QPageSize::A4},
                                            {"Letter"_L1, QPageSize::Letter}}};
 
 } // namespace
+
+int PaperSize::widthMillimetres(QPageSize::PageSizeId id)
+{
+    return qRound(QPageSize(id).size(QPageSize::Millimeter).width());
+}
 
 std::span<const PaperSize> PaperSize::all()
 {

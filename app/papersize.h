@@ -11,6 +11,9 @@ struct PaperSize {
     QLatin1StringView name;
     QPageSize::PageSizeId id;
 
+    /// The short side of a paper in whole millimetres, as a drill reads it.
+    static int widthMillimetres(QPageSize::PageSizeId id);
+
     /// A4 first: the paper a sheet is laid out for.
     static std::span<const PaperSize> all();
     /// The paper of this name, in any case; none for another name.

@@ -6,20 +6,23 @@ PrintCommands::PrintCommands(Printer &printer) : m_printer(printer)
 {
 }
 
-void PrintCommands::printAll(Worksheet &sheet, bool oneJob)
+bool PrintCommands::printAll(Worksheet &sheet, bool oneJob, Worksheet::Progress *progress)
 {
     prepare();
     if (sheet.lineCount() == 0) {
-        return;
+        return true;
     }
     const qint32 pages = sheet.pageCount();
     if (oneJob) {
-        sheet.write(m_printer, 0, pages);
-        return;
+        return sheet.write(m_printer, 0, pages, progress);
     }
     for (qint32 page = 0; page < pages; ++page) {
+        if (progress && !progress->carryOn(page, pages)) {
+            return false;
+        }
         sheet.write(m_printer, page, 1);
     }
+    return true;
 }
 
 void PrintCommands::printPage(Worksheet &sheet, qint32 page)

@@ -12,8 +12,10 @@ public:
 
     /// Prints every page of the worksheet from its first line, a job a page, or all
     /// in one job when `oneJob` (a printer that writes a file would otherwise keep
-    /// only the last page). No lines, no job.
-    void printAll(Worksheet &sheet, bool oneJob);
+    /// only the last page). No lines, no job. `progress` hears of each page and may
+    /// stop between pages: false then, and nothing more is sent (a job of several
+    /// pages is abandoned whole).
+    bool printAll(Worksheet &sheet, bool oneJob, Worksheet::Progress *progress = nullptr);
     /// Prints one page of the worksheet.
     void printPage(Worksheet &sheet, qint32 page);
 

@@ -1,6 +1,8 @@
 #include "qtdialogs.h"
 
 #include "fontfacedialog.h"
+#include "largepreview.h"
+#include "printprogress.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -135,4 +137,16 @@ void QtDialogs::setupPrinter(QWidget *parent)
 bool QtDialogs::printerPrintsToFile() const
 {
     return !m_printer.outputFileName().isEmpty();
+}
+
+std::unique_ptr<Worksheet::Progress> QtDialogs::pageProgress(QWidget *parent, const QString &label)
+{
+    return std::make_unique<PrintProgress>(parent, label);
+}
+
+bool QtDialogs::showLargePreview(QWidget *parent, bool turned,
+                                 const std::function<void()> &drawPages)
+{
+    LargePreview preview(m_printer, turned, drawPages, *this, parent);
+    return preview.exec() == QDialog::Accepted;
 }

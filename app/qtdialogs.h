@@ -25,6 +25,11 @@ public:
     void showError(QWidget *parent, const QString &message) override;
     void setupPrinter(QWidget *parent) override;
     bool printerPrintsToFile() const override;
+    std::unique_ptr<Worksheet::Progress> pageProgress(QWidget *parent,
+                                                      const QString &label) override;
+    /// Shown over the printer the dialogs set up.
+    bool showLargePreview(QWidget *parent, bool turned,
+                          const std::function<void()> &drawPages) override;
 
 private:
     QPrinter &m_printer;

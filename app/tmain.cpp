@@ -63,6 +63,7 @@ TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
     m_rewrap = control<QPushButton>("btnRewrap");
     m_rewrap->hide();
     m_statusWidth = m_statusLine->width();
+    m_largePreview = control<QPushButton>("btnLargePreview");
     m_exMoji = control<QPlainTextEdit>("ExMoji");
     m_prnNumPrint = control<RadioGroup>("chkPrnNum");
     m_prnNum = control<QLineEdit>("edtPrnNum");
@@ -75,7 +76,7 @@ TMain::TMain(Printer &printer, Dialogs &dialogs, const SettingsStore &settings,
     m_memoLines = std::make_unique<MemoLines>(*m_exMoji);
     m_options = new OptionPanel(this);
     m_preview = new PreviewPane(this, m_faces);
-    for (QPushButton *printButton : {m_print, m_partPrint, m_pdfSave}) {
+    for (QPushButton *printButton : {m_print, m_partPrint, m_pdfSave, m_largePreview}) {
         printButton->setEnabled(false);
     }
     connectHandlers();
@@ -122,6 +123,7 @@ void TMain::connectHandlers()
         {"btnPartPrint", &TMain::printShownPage},
         {"btnPdfSave", &TMain::savePdf},
         {"btnRewrap", &TMain::offerRewrap},
+        {"btnLargePreview", &TMain::showLargePreview},
     });
     for (const auto &[name, handler] : buttons) {
         connect(control<QPushButton>(name), &QPushButton::clicked, this, handler);
@@ -264,6 +266,7 @@ SheetSettings TMain::sheetSettings() const
     settings.CopybookColor = m_copybook->color();
     settings.TraceColor = m_trace->color();
     settings.AnswerColor = m_answer->color();
+    settings.PaperWidth = PaperSize::widthMillimetres(paper());
     return settings;
 }
 
@@ -337,22 +340,29 @@ void TMain::setPrintEnabled(bool enabled)
 {
     m_print->setEnabled(enabled);
     m_pdfSave->setEnabled(enabled);
+    m_largePreview->setEnabled(enabled);
     control<PreviewBox>("PaintBox2")->update();
 }
 
-template <typename Command> void TMain::print(Command command)
+template <typename Command> bool TMain::print(Command command)
 {
     Worksheet sheet = worksheet();
+    bool done = false;
     try {
-        command(sheet);
+        done = command(sheet);
     } catch (...) {
         m_printNumber = sheet.settings().PrintNumber;
         throw;
+    }
+    if (!done) {
+        m_printNumber = sheet.settings().PrintNumber;
+        return false;
     }
     SheetSettings settings = sheet.settings();
     PrintCommands::advancePrintNumber(settings);
     m_printNumber = settings.PrintNumber;
     m_prnNum->setText(settings.PrnNumText);
+    return true;
 }
 
 void TMain::openFile(const QString &path, TextEncoding encoding)
@@ -502,10 +512,15 @@ void TMain::printAll()
         return;
     }
     guarded([this] {
-        print([this](Worksheet &sheet) {
+        const auto progress = m_dialogs.pageProgress(this, tr("印刷しています… %1 / %2 頁"));
+        const bool printed = print([&](Worksheet &sheet) {
             m_printer.setPaper(paper());
-            PrintCommands(m_printer).printAll(sheet, m_dialogs.printerPrintsToFile());
+            return PrintCommands(m_printer).printAll(sheet, m_dialogs.printerPrintsToFile(),
+                                                     progress.get());
         });
+        if (!printed) {
+            showStatus(tr("印刷を取り消しました。"));
+        }
     });
 }
 
@@ -519,6 +534,7 @@ void TMain::printShownPage()
         print([this](Worksheet &sheet) {
             m_printer.setPaper(paper());
             PrintCommands(m_printer).printPage(sheet, m_preview->page());
+            return true;
         });
     });
 }
@@ -535,8 +551,35 @@ void TMain::savePdf()
         }
         showStatus(QString());
         PdfOutput pdf(fileName, u"Hekira"_s, paper());
+        const auto progress = m_dialogs.pageProgress(this, tr("保存しています… %1 / %2 頁"));
+        qint32 pages = 0;
         // Every page, and an empty text still saves a sheet.
-        print([&pdf](Worksheet &sheet) { sheet.write(pdf, 0, sheet.pageCount()); });
+        const bool saved = print([&](Worksheet &sheet) {
+            pages = sheet.pageCount();
+            return sheet.write(pdf, 0, pages, progress.get());
+        });
+        const QString shown = QDir::toNativeSeparators(fileName);
+        showStatus(saved ? tr("%1 に %2 頁を保存しました。").arg(shown).arg(pages)
+                         : tr("保存を取り消しました。%1 はもとのままです。").arg(shown));
+    });
+}
+
+void TMain::showLargePreview()
+{
+    if (!drawPendingChange()) {
+        return;
+    }
+    guarded([this] {
+        m_printer.setPaper(paper());
+        // As the PDF and the preview box show it: on its side when in a vertical face.
+        const bool turned = sheetSettings().UseFont.startsWith('@');
+        const bool print = m_dialogs.showLargePreview(this, turned, [this] {
+            Worksheet sheet = worksheet();
+            sheet.write(m_printer, 0, sheet.pageCount());
+        });
+        if (print) {
+            printAll();
+        }
     });
 }
 

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void printAll();
     void printShownPage();
     void savePdf();
+    void showLargePreview();
     void setUpPrinter();
     void repaintPreview();
     /// An option, the text or the sentence changed: stored, and drawn after a pause.
@@ -136,8 +137,8 @@ private:
     /// Shows a message in the status line; an empty one clears it.
     void showStatus(const QString &message);
     /// Runs one command that draws pages, then takes back the print number, advanced
-    /// when the command succeeds.
-    template <typename Command> void print(Command command);
+    /// when the command succeeds; false, and the number kept, when it was cancelled.
+    template <typename Command> bool print(Command command);
     /// Runs a handler; an error ends it and is shown, the window stays usable.
     template <typename Handler> void guarded(Handler handler);
     /// Asks for a colour, shows it in the swatch and stores it at once.
@@ -172,6 +173,7 @@ private:
     QPushButton *m_partPrint = nullptr;
     QPushButton *m_pdfSave = nullptr;
     QPushButton *m_rewrap = nullptr;
+    QPushButton *m_largePreview = nullptr;
     QPlainTextEdit *m_exMoji = nullptr;
     RadioGroup *m_prnNumPrint = nullptr;
     QLineEdit *m_prnNum = nullptr;

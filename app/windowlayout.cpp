@@ -246,6 +246,8 @@ constexpr auto Controls = std::to_array<Control>({
     {PrintButton, Client, "btnPrint", {288, 440, 77, 25}, QT_TRANSLATE_NOOP("WindowLayout", "全印刷")},
     {PrintButton, Client, "btnPartPrint", {376, 440, 77, 25}, QT_TRANSLATE_NOOP("WindowLayout", "頁印刷")},
     {Button, Client, "btnPdfSave", {472, 440, 77, 25}, QT_TRANSLATE_NOOP("WindowLayout", "PDF保存")},
+    {Button, Client, "btnLargePreview", {560, 440, 77, 25}, QT_TRANSLATE_NOOP("WindowLayout", "拡大"),
+        QT_TRANSLATE_NOOP("WindowLayout", "プレビューを別のウィンドウに大きく表示します (拡大、縮小、2頁並べて、印刷)")},
     {Button, Client, "BitBtn2", {648, 440, 77, 25}, QT_TRANSLATE_NOOP("WindowLayout", "終了(&C)")},
 });
 // clang-format on

@@ -2,8 +2,8 @@
 // 24 full lines: 480 glyphs), at preview size, as a 600-dpi A4 raster, and as
 // PDFs of 100 and 1,000 pages, beside a bare QPdfWriter drawing the same grid
 // and glyphs; the trace-heavy sheet (視写２) solid and hollow; a 600-dpi PNG;
-// a 100-page PDF of school sentences with and without their readings, the
-// dictionary's work included; and the grade-6 kanji drill as a PDF.
+// a 100-page PDF of school sentences without readings and with them, read
+// cold and warm; and the grade-6 kanji drill as a PDF.
 #include "characters.h"
 #include "cp932.h"
 #include "fontface.h"
@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -228,8 +229,41 @@ void DensePng(benchmark::State &state)
     state.counters["peak_rss"] = peakMemory();
 }
 
-// A sheet of sentences with kanji, worksheet made and PDF written each time, as
-// the command line does; state.range(0) turns the readings on.
+// School text for a sheet of `lines` lines with kanji: four sentences over and
+// over, or (distinct) two pieces of a longer text a line, each line unlike any other.
+LineList sentenceLines(int lines, bool distinct)
+{
+    const QStringList sentences{
+        QStringLiteral("今日は学校で先生と算数の勉強をしました。"),
+        QStringLiteral("友だちと一緒に公園で遊んで、夕方に家へ帰った。"),
+        QStringLiteral("春になると、川の近くに美しい花が咲きます。"),
+        QStringLiteral("日本の首都は東京で、人口がとても多い都市です。"),
+    };
+    const QString text = QStringLiteral(
+        "明日は学校で花火を見ます。休み時間に友達とサッカーをした。駅の前で待ち合わせをする。"
+        "学級会で意見を発表した。北海道へ出発した。七夕に願い事を書く。人々がたくさん集まった。"
+        "私たちは国語の授業で作文を書いた。天気予報によると、明日は雨が降るそうだ。");
+    constexpr qsizetype Piece = 10;
+    const QString twice = text + text;
+    LineList list;
+    for (int i = 0; i < lines; ++i) {
+        const QString line = distinct ? twice.mid(i % text.size(), Piece) +
+                                            twice.mid((i / text.size()) % text.size(), Piece)
+                                      : sentences[i % sentences.size()];
+        list.add(Cp932::encode(line));
+    }
+    return list;
+}
+
+// How a sentence sheet gets its readings: none, from an annotator that has read
+// nothing yet (its dictionary loaded), or from one that has read the same sheet.
+enum class Readings { Off, Cold, Warm };
+
+// A 100-page sheet of sentences with kanji, worksheet made and PDF written each
+// time, as the command line does; state.range(0) chooses the text (1: distinct
+// lines), state.range(1) the readings. Cold makes a new annotator each time, its
+// dictionary loaded untimed, so it parses each distinct line of the sheet once;
+// warm keeps one that read the sheet before, as the window does at a page turn.
 void SentencePdf(benchmark::State &state)
 {
     constexpr int Pages = 100;
@@ -237,26 +271,30 @@ void SentencePdf(benchmark::State &state)
     settings.MakingPattern = 4; // 視写１
     settings.FrameNum = 9;      // 20 cells
     settings.FuriganaFrame = 1; // the same boxes either way
-    settings.Readings = static_cast<int>(state.range(0));
-    const QStringList sentences{
-        QStringLiteral("今日は学校で先生と算数の勉強をしました。"),
-        QStringLiteral("友だちと一緒に公園で遊んで、夕方に家へ帰った。"),
-        QStringLiteral("春になると、川の近くに美しい花が咲きます。"),
-        QStringLiteral("日本の首都は東京で、人口がとても多い都市です。"),
-    };
-    const int lines = Pages * Worksheet::linesPerPageFor(settings);
-    LineList text;
-    for (int i = 0; i < lines; ++i) {
-        text.add(Cp932::encode(sentences[i % sentences.size()]));
-    }
+    const auto readings = static_cast<Readings>(state.range(1));
+    settings.Readings = readings == Readings::Off ? 0 : 1;
+    const LineList text =
+        sentenceLines(Pages * Worksheet::linesPerPageFor(settings), state.range(0) == 1);
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sheets.pdf"));
-    RubyAnnotator readings;
-    for (auto _ : state) {
+    auto annotator = std::make_unique<RubyAnnotator>();
+    const auto makeSheet = [&] {
         RandomGenerator random(1);
-        Worksheet sheet(settings, text, random, {&readings, nullptr});
+        Worksheet sheet(settings, text, random, {annotator.get(), nullptr});
         PdfOutput pdf(path, QStringLiteral("Hekira"));
         sheet.write(pdf, 0, sheet.pageCount());
+    };
+    if (readings == Readings::Warm) {
+        makeSheet();
+    }
+    for (auto _ : state) {
+        if (readings == Readings::Cold) {
+            state.PauseTiming();
+            annotator = std::make_unique<RubyAnnotator>();
+            annotator->readings(u"辞書"); // loads the dictionary
+            state.ResumeTiming();
+        }
+        makeSheet();
     }
     state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(path).size());
 }
@@ -298,9 +336,8 @@ BENCHMARK(DensePdf)->Unit(benchmark::kMillisecond)->Arg(1000)->Iterations(1);
 BENCHMARK(GradeSixDrillPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SentencePdf)
     ->Unit(benchmark::kMillisecond)
-    ->ArgName("readings")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"distinct", "readings"})
+    ->ArgsProduct({{0, 1}, {int(Readings::Off), int(Readings::Cold), int(Readings::Warm)}})
     ->Iterations(3);
 
 int main(int argc, char **argv)

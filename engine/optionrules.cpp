@@ -24,6 +24,9 @@ constexpr std::array<Rule, 4> Rules{{
     {&SheetSettings::GuideStyle, &SheetSettings::CrossLine, Tie::Idles},
 }};
 
+constexpr int DrillTestPattern = 4;    // 視写１: models only
+constexpr int DrillTestCellsIndex = 4; // 8 cells: "１２３　" and a word of four
+
 // An option is on at any of its values past off (0) and none (-1): a test is on as a
 // writing test (1) and as a reading test (2). A need brought on takes 1.
 bool on(const SheetSettings &settings, int SheetSettings::*option)
@@ -63,7 +66,17 @@ SettledOptions settleOptions(SheetSettings settings, const std::optional<SheetSe
             break;
         }
     }
+    // A drill's test is a row of numbered words to read or write whole: every cell a
+    // model, and cells enough for a number, a space and a word.
+    const bool drillTest = settings.SheetKind == 1 && on(settings, &SheetSettings::ReadingTest);
+    if (drillTest) {
+        settings.MakingPattern = DrillTestPattern;
+        settings.FrameNum = qMax(settings.FrameNum, DrillTestCellsIndex);
+    }
     SettledOptions settled{settings, {}};
+    if (drillTest) {
+        settled.idle.append(&SheetSettings::MakingPattern);
+    }
     for (const Rule &rule : Rules) {
         if (rule.tie != Tie::Brings && !on(settings, rule.need)) {
             settled.idle.append(rule.option);

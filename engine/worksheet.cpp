@@ -23,26 +23,15 @@ using namespace Qt::StringLiterals;
 // The words of each character a drill's test asks for.
 constexpr qsizetype DrillTestWords = 2;
 
-// Each line as its cells; with readings on, the marks as readings, and the
-// source's readings on the kanji the teacher left unmarked.
-QList<CellLine> cellLines(const SheetSettings &settings, const LineList &lines,
-                          ReadingSource *source)
+// Each line as its cells; with readings on, the marks as readings.
+QList<CellLine> cellLines(const SheetSettings &settings, const LineList &lines)
 {
-    const bool readings = settings.Readings == 1;
-    const CellLine::Marks marks = readings ? CellLine::Marks::AsReadings : CellLine::Marks::AsText;
+    const CellLine::Marks marks =
+        settings.Readings == 1 ? CellLine::Marks::AsReadings : CellLine::Marks::AsText;
     QList<CellLine> cells;
     cells.reserve(lines.count());
     for (qsizetype i = 0; i < lines.count(); ++i) {
-        CellLine line(lines.line(i), marks, lines.standIns());
-        if (readings && source && Characters::hasKanji(line.text())) {
-            QList<CellLine::Reading> found;
-            for (const ReadingSource::Reading &r : source->readings(line.text())) {
-                const qint32 first = line.cellAt(r.start);
-                found.append({first, line.cellAt(r.start + r.length - 1) - first + 1, r.reading});
-            }
-            line.addReadings(found);
-        }
-        cells.append(std::move(line));
+        cells.append(CellLine(lines.line(i), marks, lines.standIns()));
     }
     return cells;
 }
@@ -122,10 +111,10 @@ QList<CellLine> drillTestLines(const QList<DrillEntry> &entries)
 
 Worksheet::Worksheet(const SheetSettings &settings, const LineList &lines, qint32 linesPerPage,
                      RandomGenerator &random, SheetServices services)
-    : m_settings(settleOptions(settings).settings),
+    : m_settings(settleOptions(settings).settings), m_lines(cellLines(m_settings, lines)),
       // A drill takes the characters of the text, never the readings of its words.
-      m_lines(
-          cellLines(m_settings, lines, m_settings.SheetKind == 1 ? nullptr : services.readings)),
+      m_readings(m_settings.Readings == 1 && m_settings.SheetKind != 1 ? services.readings
+                                                                       : nullptr),
       m_drill(drillEntries(m_settings, m_lines, services.drill)), m_faces(services.faces),
       m_linesPerPage(linesPerPage), m_random(random), m_engine(random, services.faces)
 {
@@ -195,6 +184,31 @@ qint32 Worksheet::pageTop(qint32 page) const
     return static_cast<qint32>(qMin<qint64>(qint64(question) * qMax(m_linesPerPage, 0), INT32_MAX));
 }
 
+void Worksheet::readLines(qint64 first, qint64 end)
+{
+    if (!m_readings) {
+        return;
+    }
+    m_linesRead.resize(size_t(m_lines.size()), false);
+    for (qint64 i = qMax<qint64>(first, 0); i < qMin<qint64>(end, m_lines.size()); ++i) {
+        CellLine &line = m_lines[i];
+        if (m_linesRead[size_t(i)]) {
+            continue;
+        }
+        if (Characters::hasKanji(line.text())) {
+            const QList<ReadingSource::Reading> read = m_readings->readings(line.text());
+            QList<CellLine::Reading> found;
+            found.reserve(read.size());
+            for (const ReadingSource::Reading &r : read) {
+                const qint32 cell = line.cellAt(r.start);
+                found.append({cell, line.cellAt(r.start + r.length - 1) - cell + 1, r.reading});
+            }
+            line.addReadings(found);
+        }
+        m_linesRead[size_t(i)] = true;
+    }
+}
+
 void Worksheet::drawPage(DrawingSurface &surface, QSize size, qint32 page)
 {
     if (drillBands(m_settings)) {
@@ -205,6 +219,9 @@ void Worksheet::drawPage(DrawingSurface &surface, QSize size, qint32 page)
     PageState state;
     state.LinesPerPage = m_linesPerPage;
     state.PageTop = pageTop(page);
+    // The lines the page draws; those of the first page in any order.
+    const qint32 lines = linesPerPageFor(m_settings);
+    readLines(state.PageTop < lines ? 0 : state.PageTop, qint64(state.PageTop) + lines);
     if (!answerPage(page)) {
         if (state.PageTop == 0) {
             m_firstPageRandom = m_random;
@@ -220,17 +237,22 @@ void Worksheet::drawPage(DrawingSurface &surface, QSize size, qint32 page)
         .MakePrint(surface, size.width(), size.height(), m_settings, m_lines, state);
 }
 
-void Worksheet::write(PageOutput &output, qint32 first, qint32 count)
+bool Worksheet::write(PageOutput &output, qint32 first, qint32 count, Progress *progress)
 {
     const QSize size = output.pageSize();
     output.begin();
     try {
-        for (qint32 page = first; page < first + count; ++page) {
-            drawPage(output.nextPage(), size, page);
+        for (qint32 done = 0; done < count; ++done) {
+            if (progress && !progress->carryOn(done, count)) {
+                output.abort();
+                return false;
+            }
+            drawPage(output.nextPage(), size, first + done);
         }
         output.finish();
     } catch (...) {
         output.abort();
         throw;
     }
+    return true;
 }

@@ -8,6 +8,7 @@
 
 #include <QSize>
 #include <optional>
+#include <vector>
 
 class CharacterFaces;
 class DrillSource;
@@ -31,12 +32,21 @@ struct SheetServices {
 /// (preview, printer, PDF, image, trace) gets its pages from here.
 class Worksheet {
 public:
+    /// Told of each page before it is drawn, and asked whether to go on: a long
+    /// document shows how far it has come and stops between pages when cancelled.
+    class Progress {
+    public:
+        virtual ~Progress() = default;
+        /// `done` of `total` pages are drawn; false stops before the next one.
+        virtual bool carryOn(qint32 done, qint32 total) = 0;
+    };
+
     /// Paged by `linesPerPage` lines: the step of the window's last preview; 0
     /// before any is known, when the text is one page. Each line is cut into its
-    /// cells once, here; with readings on, the reading marks are readings and the
-    /// reading source gives the kanji without one theirs (throws HekiraError when
-    /// it cannot be read). A drill takes the kanji and kana of the lines, each once,
-    /// that the drill source has (throws HekiraError when it has none at all).
+    /// cells once, here; with readings on, the reading marks are readings, and the
+    /// reading source gives the kanji without one theirs when a page first draws
+    /// the line. A drill takes the kanji and kana of the lines, each once, that the
+    /// drill source has (throws HekiraError when it has none at all).
     Worksheet(const SheetSettings &settings, const LineList &lines, qint32 linesPerPage,
               RandomGenerator &random, SheetServices services = {});
     /// Paged as its own options say.
@@ -60,11 +70,13 @@ public:
     qint32 pageTop(qint32 page) const;
 
     /// Draws page `page` onto a surface of `size` device pixels. Throws HekiraError
-    /// when the print number is on and its text is no integer.
+    /// when the print number is on and its text is no integer, or when the reading
+    /// source cannot read a line.
     void drawPage(DrawingSurface &surface, QSize size, qint32 page);
     /// Writes `count` pages from `first` as one document of the output; a failure
-    /// abandons the document and throws.
-    void write(PageOutput &output, qint32 first, qint32 count);
+    /// abandons the document and throws. With `progress`, each page is announced
+    /// first; when it says stop, the document is abandoned and false returned.
+    bool write(PageOutput &output, qint32 first, qint32 count, Progress *progress = nullptr);
 
     /// The options as the last page drawn left them (it reads the print number).
     /// They are settled by settleOptions().
@@ -73,9 +85,13 @@ public:
 private:
     qint32 questionPages() const;
     bool answerPage(qint32 page) const;
+    /// Puts the reading source's readings on the lines from `first` to `end` not read yet.
+    void readLines(qint64 first, qint64 end);
 
     SheetSettings m_settings;
     QList<CellLine> m_lines;
+    ReadingSource *m_readings; ///< none without readings, and for a drill
+    std::vector<bool> m_linesRead;
     QList<DrillEntry> m_drill; ///< a drill's characters, in the order they first appear
     CharacterFaces *m_faces;
     qint32 m_linesPerPage;

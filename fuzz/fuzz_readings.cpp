@@ -1,5 +1,6 @@
 // Reading marks: any line comes back as the same text, only with marks; the
-// teacher's marks kept, every other one a kanji run with a reading in hiragana.
+// teacher's marks kept, every other one a kanji run with a reading in hiragana; read
+// again, the same.
 #include "characters.h"
 #include "fuzzinput.h"
 #include "rubyannotator.h"
@@ -32,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // One dictionary for the whole run, as the program keeps one.
     static RubyAnnotator annotator;
     const QString annotated = annotator.annotate(line);
+    // Read again, from the readings the annotator kept.
+    FUZZ_CHECK(annotator.annotate(line) == annotated);
     FUZZ_CHECK(RubyMarks::withoutMarks(annotated) == RubyMarks::withoutMarks(line));
     const QList<RubyMarks::Mark> typed = RubyMarks::find(line);
     for (const RubyMarks::Mark &mark : RubyMarks::find(annotated)) {

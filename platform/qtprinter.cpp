@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPaintEngine>
 #include <QPrintEngine>
 #include <QPrinterInfo>
 
@@ -77,6 +78,11 @@ void QtPrinter::begin()
     if (!m_painter.begin(&m_printer)) {
         throw HekiraError(QCoreApplication::translate("QtPrinter", "印刷を開始できません"));
     }
+    // A preview keeps the pages as pictures that the screen shows scaled down, where
+    // a cell edge thinner than a pixel would drop out unless smoothed.
+    if (m_painter.paintEngine()->type() == QPaintEngine::Picture) {
+        m_painter.setRenderHint(QPainter::Antialiasing);
+    }
     m_canvas = std::make_unique<PageSurface>(m_painter, *m_faces);
     m_pages = 0;
 }
@@ -85,7 +91,12 @@ QSize QtPrinter::pageSize() const
 {
     // Height first, as the print commands have always read it.
     const int height = m_printer.height();
-    return QSize(m_printer.width(), height);
+    return turned() ? QSize(height, m_printer.width()) : QSize(m_printer.width(), height);
+}
+
+bool QtPrinter::turned() const
+{
+    return m_printer.pageLayout().orientation() == QPageLayout::Landscape;
 }
 
 DrawingSurface &QtPrinter::nextPage()
@@ -99,6 +110,11 @@ DrawingSurface &QtPrinter::nextPage()
         throw HekiraError(QCoreApplication::translate("QtPrinter", "次のページを開始できません"));
     }
     ++m_pages;
+    m_painter.resetTransform();
+    if (turned()) {
+        m_painter.translate(m_printer.width(), 0);
+        m_painter.rotate(90);
+    }
     return *m_canvas;
 }
 

@@ -15,6 +15,10 @@ class PageSurface;
 /// Until the user picks a printer in the setup dialog, jobs go to the default
 /// printer (or the first one) on its default paper. Needs a QGuiApplication.
 ///
+/// Pages are always portrait. On landscape paper (the large preview of a sheet
+/// that is read turned) each is laid a quarter turn clockwise, its top along the
+/// right-hand edge, as the PDF's /Rotate 90 and the preview box show it.
+///
 /// Pages are painted through QPrinter rather than sent to CUPS as our own PDF:
 /// QPrinter hands the job every choice of Qt's print dialog (copies, collation,
 /// duplex, page range, colour mode, the printer's own options), which our PDF
@@ -31,7 +35,7 @@ public:
     void setJobTitle(const QString &title) override;
     /// Throws "現在印刷中です" while a job is open.
     void begin() override;
-    /// The printable area of a page.
+    /// The printable area of a page, portrait.
     QSize pageSize() const override;
     DrawingSurface &nextPage() override;
     void finish() override;
@@ -43,6 +47,7 @@ public:
 
 private:
     void usePrinter(const QString &name);
+    bool turned() const;
     void endRefusingJob();
 
     QPrinter m_printer;

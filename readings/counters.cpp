@@ -44,7 +44,8 @@ constexpr char16_t Which = u'何';
 // いっ), and a counter's first kana of the は row is then semi-voiced (いっぽん); after
 // one of `voiced` the counter's first kana is voiced (さんぼん), after one of
 // `semiVoiced` semi-voiced (さんぷん). `numbers` reads numbers otherwise before it:
-// each numeral, then its reading (四よ: 四人 よにん).
+// each numeral, then its reading (四よ: 四人 よにん). A first kana that changes as
+// another one does names it in `changesAs` (羽 わ as は: さんば, ろっぱ).
 struct Counter {
     std::u16string_view text;
     std::u16string_view reading;
@@ -52,6 +53,7 @@ struct Counter {
     std::u16string_view voiced = {};
     std::u16string_view semiVoiced = {};
     std::u16string_view numbers = {};
+    std::u16string_view changesAs = {};
 };
 
 // 百 and 千 count hundreds and thousands as the other counters count things.
@@ -61,6 +63,7 @@ constexpr Counter Table[] = {
     {u"本", u"ほん", u"一六八十百", u"三何千万"},
     {u"匹", u"ひき", u"一六八十百", u"三何千万"},
     {u"杯", u"はい", u"一六八十百", u"三何千万"},
+    {u"羽", u"わ", u"六八十百", u"三何千", {}, {}, u"は"},
     {u"分", u"ふん", u"一六八十百", {}, u"三四何千万"},
     {u"分間", u"ふん かん", u"一六八十百", {}, u"三四何千万"},
     {u"回", u"かい", u"一六八十百"},
@@ -82,7 +85,7 @@ constexpr Counter Table[] = {
     {u"通", u"つう", u"一八十"},
     {u"着", u"ちゃく", u"一八十"},
     {u"丁目", u"ちょう め", u"一八十"},
-    {u"人", u"にん", {}, {}, {}, u"四よ"},
+    {u"人", u"にん", {}, {}, {}, u"四よ七しち"},
     {u"時", u"じ", {}, {}, {}, u"四よ七しち九く"},
     {u"時間", u"じ かん", {}, {}, {}, u"四よ七しち九く"},
     {u"月", u"がつ", {}, {}, {}, u"四し七しち九く"},
@@ -95,6 +98,36 @@ constexpr Counter Table[] = {
     {u"台", u"だい"},
     {u"曜日", u"よう び"},
     {u"つ", {}, {}, {}, {}, u"一ひと二ふた三みっ四よっ五いつ六むっ七なな八やっ九ここの"},
+};
+
+// The days of the month written in digits whose 日 reads otherwise than にち, and
+// what it reads: what is left of the day's reading once the number has said its
+// part (3日 みっか: か). The first reads ついたち only right after its month (4月1日),
+// as 一日 does; alone it may be a day long (1日に3回 いちにち).
+struct Day {
+    int number;
+    std::u16string_view reading;
+    bool afterMonthOnly = false;
+};
+
+constexpr bool AfterMonthOnly = true;
+constexpr char16_t DayKanji = u'日';
+constexpr std::u16string_view OtherDays = u"にち";
+
+constexpr Day Days[] = {
+    {1, u"たち", AfterMonthOnly},
+    {2, u"か"},
+    {3, u"か"},
+    {4, u"か"},
+    {5, u"か"},
+    {6, u"か"},
+    {7, u"か"},
+    {8, u"か"},
+    {9, u"か"},
+    {10, u"か"},
+    {14, u"か"},
+    {20, u"か"},
+    {24, u"か"},
 };
 
 // Each counter has one reading a kanji: kana read themselves.
@@ -168,11 +201,12 @@ QString counterAfter(QChar number, const Counter &counter, QString reading)
     if (reading.isEmpty()) {
         return reading;
     }
+    const QChar first = counter.changesAs.empty() ? reading.front() : counter.changesAs.front();
     QChar changed;
     if (contains(counter.voiced, number)) {
-        changed = Kana::marked(reading.front(), Kana::Mark::Voiced);
+        changed = Kana::marked(first, Kana::Mark::Voiced);
     } else if (contains(counter.semiVoiced, number) || contains(counter.doubled, number)) {
-        changed = Kana::marked(reading.front(), Kana::Mark::SemiVoiced);
+        changed = Kana::marked(first, Kana::Mark::SemiVoiced);
     }
     if (!changed.isNull()) {
         reading.front() = changed;
@@ -205,6 +239,20 @@ std::optional<QChar> lastSaid(QStringView digits)
     return QChar(Numerals[size_t(digits.back().digitValue() - 1)].kanji);
 }
 
+// How 日 reads after a day written in digits.
+QStringView dayAfter(QStringView digits, bool afterMonth)
+{
+    int number = 0;
+    for (const QChar digit : digits) {
+        number = std::min(number * 10 + digit.digitValue(), 100);
+    }
+    const auto day = std::ranges::find(Days, number, &Day::number);
+    if (day == std::end(Days) || (day->afterMonthOnly && !afterMonth)) {
+        return view(OtherDays);
+    }
+    return view(day->reading);
+}
+
 // The counter at `at` of the text, after a number whose numeral said last is `said`,
 // read kanji by kanji.
 void readCounter(Counters::Counted &counted, qsizetype at, QChar said, const Counter &counter)
@@ -224,13 +272,19 @@ void readCounter(Counters::Counted &counted, qsizetype at, QChar said, const Cou
 
 } // namespace
 
-std::optional<Counters::Counted> Counters::read(QStringView text)
+std::optional<Counters::Counted> Counters::read(QStringView text, bool afterMonth)
 {
     qsizetype written = 0;
     while (written < text.size() && isDigit(text[written])) {
         ++written;
     }
     // Digits take no reading; what they say changes the counter.
+    if (written > 0 && written < text.size() && text[written] == DayKanji) {
+        Counted counted;
+        counted.readings.append({written, 1, dayAfter(text.first(written), afterMonth).toString()});
+        counted.length = written + 1;
+        return counted;
+    }
     if (written > 0) {
         const Counter *counter = counterAt(text.sliced(written));
         const std::optional<QChar> said = lastSaid(text.first(written));

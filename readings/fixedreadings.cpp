@@ -276,6 +276,7 @@ constexpr bool Verb = true;
 constexpr Override Overrides[] = {
     {u"木の下", u"このした", u"きのした"},
     {u"間", u"ま", u"あいだ"},
+    {u"この間", u"このかん", u"このあいだ"},
     {u"帰", u"き", u"かえ", Verb},
 };
 

@@ -36,9 +36,9 @@ std::optional<QStringView> dayReading(QStringView run);
 
 /// The reading of a word of MeCab's dictionary that it reads otherwise than a school
 /// text, given with MeCab's reading in hiragana: 木の下 このした (a name's reading)
-/// for きのした, 間 ま for あいだ (長い間), and a verb in any of its forms, its
-/// okurigana kept: 帰す きす, 帰し きし for かえす, かえし. None for any other word or
-/// reading.
+/// for きのした, 間 ま for あいだ (長い間), この間 このかん for このあいだ, and a verb in any of
+/// its forms, its okurigana kept: 帰す きす, 帰し きし for かえす, かえし. None for any other word
+/// or reading.
 std::optional<QString> wordReading(QStringView word, QStringView dictionaryReading);
 
 } // namespace FixedReadings

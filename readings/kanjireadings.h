@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QList>
-#include <QStringView>
+#include <span>
+#include <string_view>
 
 /// The readings of the Jōyō and Jinmeiyō kanji, built into the program from
 /// KANJIDIC2 (the Electronic Dictionary Research and Development Group, CC BY-SA
@@ -10,6 +10,6 @@
 namespace KanjiReadings {
 
 /// The kanji's readings; none for a kanji outside the table.
-QList<QStringView> readings(char32_t kanji);
+std::span<const std::u16string_view> readings(char32_t kanji);
 
 } // namespace KanjiReadings

@@ -132,8 +132,10 @@ std::optional<int> soundChanges(QStringView sound, QStringView read, bool first,
     int changes = 0;
     if (sound.front() != read.front()) {
         // Unicode's composition is dear, and the search asks often: the first kanji
-        // never voices, and the read kana is taken apart once.
-        if (first) {
+        // never voices, a voiced kana comes one or two after its plain one (か が, は
+        // ば ぱ), and only then is the read kana taken apart.
+        const int step = read.front().unicode() - sound.front().unicode();
+        if (first || step < 1 || step > 2) {
             return std::nullopt;
         }
         const auto [kana, mark] = Kana::withoutMark(read.front());
@@ -207,7 +209,7 @@ private:
         if (word) {
             return;
         }
-        for (const QStringView sound : m_sounds[k]) {
+        for (const std::u16string_view sound : m_sounds[k]) {
             take(sound, k, k + 1, position, cost);
         }
     }
@@ -242,7 +244,7 @@ private:
     }
 
     QStringView m_reading;
-    QList<QList<QStringView>> m_sounds;
+    QVarLengthArray<std::span<const std::u16string_view>, 8> m_sounds;
     QVarLengthArray<FixedReadings::Words, 8> m_words;
     Units m_units;
     Units m_best;
@@ -258,6 +260,7 @@ std::optional<QList<ReadingSplitter::Piece>> piecesFor(QStringView word, QString
                                                        bool strict)
 {
     QList<ReadingSplitter::Piece> pieces;
+    pieces.reserve(word.size()); // a character a piece at most
     for (qsizetype r = 0; r < runs.size(); ++r) {
         const QStringView text = word.sliced(runs[r].start, runs[r].end - runs[r].start);
         const qsizetype from = r == 0 ? 0 : cuts[r - 1];

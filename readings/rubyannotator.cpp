@@ -106,7 +106,8 @@ std::optional<CountedRun> countedRun(QStringView text, const QList<WordReader::W
                                      qsizetype first)
 {
     const qsizetype start = words[first].start;
-    std::optional<Counters::Counted> counted = Counters::read(text.sliced(start));
+    const bool afterMonth = start > 0 && text[start - 1] == u'月';
+    std::optional<Counters::Counted> counted = Counters::read(text.sliced(start), afterMonth);
     if (!counted) {
         return std::nullopt;
     }
@@ -171,6 +172,20 @@ WordReader &RubyAnnotator::words()
 }
 
 QList<Reading> RubyAnnotator::readings(QStringView text)
+{
+    if (!Characters::hasKanji(text)) {
+        return {};
+    }
+    const QString line = text.toString();
+    if (const QList<Reading> *kept = m_kept.object(line)) {
+        return *kept;
+    }
+    QList<Reading> found = read(text);
+    m_kept.insert(line, new QList<Reading>(found));
+    return found;
+}
+
+QList<Reading> RubyAnnotator::read(QStringView text)
 {
     // What is no text for MeCab (a control character, a lone surrogate) breaks the
     // text into stretches that MeCab reads.

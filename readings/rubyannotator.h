@@ -2,6 +2,7 @@
 
 #include "readingsource.h"
 
+#include <QCache>
 #include <QString>
 #include <QStringView>
 #include <memory>
@@ -17,6 +18,8 @@ class WordReader;
 /// school text the school reading (木の下 きのした); each reading put on the word's
 /// kanji by ReadingSplitter. The dictionary is loaded at the first text with kanji: MeCab takes
 /// a while to load it. Throws HekiraError with a Japanese message when it cannot be.
+/// The readings of the last lines read are kept: a sheet repeats its lines, and the
+/// window reads its whole text again at every page turn and every change.
 class RubyAnnotator : public ReadingSource {
 public:
     /// Reads with MeCab's dictionary: the one its configuration names, or the one
@@ -36,8 +39,13 @@ public:
     QString annotate(QStringView line);
 
 private:
+    // How many lines' readings are kept: twice what a 100-page sheet has.
+    static constexpr qsizetype LinesKept = 4096;
+
     WordReader &words();
+    QList<Reading> read(QStringView text);
 
     QString m_dictionary;
     std::unique_ptr<WordReader> m_words;
+    QCache<QString, QList<Reading>> m_kept{LinesKept};
 };

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstring>
 #include <mecab.h>
 #include <vector>
 
@@ -17,16 +18,16 @@ constexpr int ReadingField = 7;
 
 QByteArrayView field(const char *feature, int index)
 {
-    QByteArrayView rest(feature);
+    const char *start = feature;
     for (int i = 0; i < index; ++i) {
-        const qsizetype comma = rest.indexOf(',');
-        if (comma < 0) {
+        start = std::strchr(start, ',');
+        if (start == nullptr) {
             return {};
         }
-        rest = rest.sliced(comma + 1);
+        ++start;
     }
-    const qsizetype comma = rest.indexOf(',');
-    return comma < 0 ? rest : rest.first(comma);
+    const char *end = std::strchr(start, ',');
+    return end == nullptr ? QByteArrayView(start) : QByteArrayView(start, end);
 }
 
 // The part of speech of a person's name (城内 きうち, where a school text has じょうない).
@@ -61,6 +62,9 @@ QList<WordReader::Word> pathWords(QStringView text, const MeCab::Node *node,
                                   QList<bool> &names)
 {
     QList<WordReader::Word> words;
+    // A character a word at most.
+    words.reserve(text.size());
+    names.reserve(text.size());
     qsizetype done = 0;
     for (; node != nullptr; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) {
@@ -74,7 +78,9 @@ QList<WordReader::Word> pathWords(QStringView text, const MeCab::Node *node,
         if (start < done || end < start) {
             continue;
         }
-        const QByteArrayView reading = field(node->feature, ReadingField);
+        // Only a word with kanji needs its reading: kana read as written.
+        const bool kanji = Characters::hasKanji(text.sliced(start, end - start));
+        const QByteArrayView reading = kanji ? field(node->feature, ReadingField) : "*";
         words.append({start, end, reading == "*" ? QString() : QString::fromUtf8(reading)});
         names.append(QByteArrayView(node->feature).startsWith(PersonName) &&
                      Characters::codePointLength(text, start) < end - start);

@@ -17,7 +17,9 @@ public:
     struct Word {
         qsizetype start = 0;
         qsizetype end = 0;
-        QString reading; ///< in katakana; empty for a word the dictionary does not know
+        /// In katakana, for a word with kanji; empty for one without, and for one the
+        /// dictionary does not know.
+        QString reading;
     };
 
     /// Loads MeCab's dictionary: the one its configuration names (/etc/mecabrc), or

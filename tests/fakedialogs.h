@@ -21,6 +21,15 @@ public:
     bool recover = false;
     int recoverQuestions = 0;
     int printerSetups = 0;
+    // The progress of each command that draws pages: its label, then every page
+    // asked about as "done/total". It stops the command once `cancelAfter` pages
+    // are done.
+    QStringList progress;
+    int cancelAfter = -1;
+    // Each large preview, true when turned; it draws its pages, then asks to print
+    // when `printFromLargePreview`.
+    QList<bool> largePreviews;
+    bool printFromLargePreview = false;
 
     QString openTextFileName(QWidget *) override { return openName; }
     TextSaveTarget saveTextFile(QWidget *) override { return {saveName, saveUtf8}; }
@@ -44,4 +53,29 @@ public:
     void showError(QWidget *, const QString &message) override { errors << message; }
     void setupPrinter(QWidget *) override { ++printerSetups; }
     bool printerPrintsToFile() const override { return printsToFile; }
+    std::unique_ptr<Worksheet::Progress> pageProgress(QWidget *, const QString &label) override
+    {
+        progress << label;
+        return std::make_unique<Progress>(*this);
+    }
+    bool showLargePreview(QWidget *, bool turned, const std::function<void()> &drawPages) override
+    {
+        largePreviews << turned;
+        drawPages();
+        return printFromLargePreview;
+    }
+
+private:
+    class Progress : public Worksheet::Progress {
+    public:
+        explicit Progress(FakeDialogs &dialogs) : m_dialogs(dialogs) {}
+        bool carryOn(qint32 done, qint32 total) override
+        {
+            m_dialogs.progress << QStringLiteral("%1/%2").arg(done).arg(total);
+            return done != m_dialogs.cancelAfter;
+        }
+
+    private:
+        FakeDialogs &m_dialogs;
+    };
 };

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -145,6 +146,7 @@ private Q_SLOTS:
     void initTestCase();
     void noPrinter();
     void printAllToFile();
+    void landscapePaperTurnsThePage();
     void printAllThroughCups();
     void cleanupTestCase();
 
@@ -226,6 +228,39 @@ void TestCupsPrinting::printAllToFile()
     const QMap<QString, QString> info = pdfInfo(file);
     QCOMPARE(info.value(u"Pages"_s), u"3"_s);
     QCOMPARE(info.value(u"Title"_s), u"Hekira"_s);
+}
+
+void TestCupsPrinting::landscapePaperTurnsThePage()
+{
+    const QString pdftoppm = findTool(u"pdftoppm"_s);
+    if (pdftoppm.isEmpty()) {
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    }
+    // As the large preview lays a sheet that is read turned: the page stays portrait.
+    const QString file = m_folder.filePath(u"turned.pdf"_s);
+    QtPrinter printer;
+    printer.qprinter().setOutputFileName(file);
+    printer.qprinter().setPageOrientation(QPageLayout::Landscape);
+    const QSize page = printer.pageSize();
+    QCOMPARE(page, QSize(printer.qprinter().height(), printer.qprinter().width()));
+    printer.begin();
+    DrawingSurface &surface = printer.nextPage();
+    surface.setPenColor(0);
+    surface.setBrushColor(0);
+    surface.Rectangle(0, 0, page.width(), page.height() / 8); // a band across its top
+    printer.finish();
+
+    // Its top lies along the right-hand edge of the sheet, as /Rotate 90 shows it.
+    QCOMPARE(QProcess::execute(pdftoppm, {u"-r"_s, u"10"_s, u"-gray"_s, u"-singlefile"_s, file,
+                                          m_folder.filePath(u"turned"_s)}),
+             0);
+    const QImage sheet(m_folder.filePath(u"turned.pgm"_s));
+    QVERIFY(sheet.width() > sheet.height());
+    const int middle = sheet.height() / 2;
+    QCOMPARE(qGray(sheet.pixel(sheet.width() * 9 / 10, middle)), 0);
+    for (const int x : {sheet.width() / 10, sheet.width() / 2, sheet.width() * 3 / 4}) {
+        QCOMPARE(qGray(sheet.pixel(x, middle)), 255);
+    }
 }
 
 void TestCupsPrinting::printAllThroughCups()

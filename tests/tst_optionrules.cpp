@@ -40,6 +40,7 @@ class TestOptionRules : public QObject {
 private Q_SLOTS:
     void settle_data();
     void settle();
+    void drillTestShowsWholeWords();
 };
 
 void TestOptionRules::settle_data()
@@ -97,3 +98,26 @@ void TestOptionRules::settle()
 
 QTEST_GUILESS_MAIN(TestOptionRules)
 #include "tst_optionrules.moc"
+
+void TestOptionRules::drillTestShowsWholeWords()
+{
+    SheetSettings drillTest;
+    drillTest.SheetKind = 1;
+    drillTest.ReadingTest = 2;
+    drillTest.MakingPattern = 0; // 練習１ would show half of each word
+    drillTest.FrameNum = 0;      // 4 cells
+    const SettledOptions settled = settleOptions(drillTest);
+    QCOMPARE(settled.settings.MakingPattern, 4);
+    QCOMPARE(settled.settings.FrameNum, 4);
+    QVERIFY(settled.idle.contains(&SheetSettings::MakingPattern));
+    // More cells stay; a drill without a test, and a row sheet's test, keep their pattern.
+    drillTest.FrameNum = 9;
+    QCOMPARE(settleOptions(drillTest).settings.FrameNum, 9);
+    for (const auto &[kind, test] : {std::pair{1, 0}, std::pair{0, 2}}) {
+        SheetSettings other = drillTest;
+        other.SheetKind = kind;
+        other.ReadingTest = test;
+        QCOMPARE(settleOptions(other).settings.MakingPattern, 0);
+        QVERIFY(!settleOptions(other).idle.contains(&SheetSettings::MakingPattern));
+    }
+}

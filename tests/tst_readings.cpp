@@ -555,6 +555,8 @@ void TestReadings::goldSet()
             continue;
         }
         const QString read = m_annotator.annotate(columns[1]);
+        // Read again, the readings are those the annotator kept: the same.
+        QCOMPARE(m_annotator.annotate(columns[1]), read);
         const bool exact = read == columns[2];
         if (!exact) {
             qInfo("%s: %s, not %s", qPrintable(columns[0]), qPrintable(read),

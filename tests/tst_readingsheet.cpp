@@ -65,6 +65,7 @@ private Q_SLOTS:
     void readingsInTheBoxes();
     void dictionaryReadingsBesideTheirKanji_data();
     void dictionaryReadingsBesideTheirKanji();
+    void pagesReadTheirOwnLines();
     void readingsOffDrawsTheMarks();
     void readingTestLeavesKanjiCellsEmpty();
     void answersFollowTheQuestions();
@@ -215,7 +216,6 @@ void TestReadingSheet::dictionaryReadingsBesideTheirKanji()
                                   {u"花火"_s, u"はなび"_s},
                                   {u"東京"_s, u"ひがしきょう"_s}});
     Worksheet sheet(settings, lineList({line}), 0, random, {&dictionary, nullptr});
-    QCOMPARE(dictionary.calls, 1);
     const DrawScale scale = DrawScale::ForPage(320, 441);
     const GridGeometry g = SelectGridGeometry(1, direction, 6, scale);
     const qint32 rowTop = scale.Scaled(g.GridTop);
@@ -244,6 +244,30 @@ void TestReadingSheet::dictionaryReadingsBesideTheirKanji()
         drawn += text;
     }
     QCOMPARE(drawn, readings);
+    // Read once, when the page first drew it.
+    recorded(sheet, 0);
+    QCOMPARE(dictionary.calls, 1);
+}
+
+// A page asks the reading source for the lines it draws, each once: a window showing
+// one page of a long text reads no more.
+void TestReadingSheet::pagesReadTheirOwnLines()
+{
+    SheetSettings settings;
+    settings.MakingPattern = 4;
+    settings.Readings = 1;
+    const qint32 perPage = Worksheet::linesPerPageFor(settings);
+    RandomGenerator random(1);
+    FakeReadingSource dictionary({{u"学校"_s, u"がっこう"_s}});
+    Worksheet sheet(settings, lineList(QStringList(3 * perPage, u"学校へ"_s)), random,
+                    {&dictionary, nullptr});
+    QCOMPARE(dictionary.calls, 0);
+    recorded(sheet, 1);
+    QCOMPARE(dictionary.calls, perPage);
+    recorded(sheet, 1);
+    QCOMPARE(dictionary.calls, perPage);
+    recorded(sheet, 0);
+    QCOMPARE(dictionary.calls, 2 * perPage);
 }
 
 void TestReadingSheet::readingsOffDrawsTheMarks()

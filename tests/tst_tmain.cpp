@@ -1,14 +1,18 @@
 #include "colorswatch.h"
 #include "commandline.h"
 #include "cp932.h"
+#include "facetoggle.h"
 #include "fakedialogs.h"
 #include "fontfacedialog.h"
 #include "fontfaces.h"
 #include "kanjidrillsource.h"
+#include "largepreview.h"
 #include "pageengine.h"
 #include "previewbox.h"
 #include "printcommands.h"
+#include "printprogress.h"
 #include "qtdialogs.h"
+#include "qtprinter.h"
 #include "qttranslations.h"
 #include "radiogroup.h"
 #include "rastersurface.h"
@@ -32,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -201,6 +206,14 @@ private Q_SLOTS:
     void printPageAndSetup();
     void pdfSave();
     void paperChoice();
+    void cancelledSaveKeepsTheFile();
+    void printProgress_data();
+    void printProgress();
+    void progressDialog();
+    void largePreview_data();
+    void largePreview();
+    void largePreviewWindow_data();
+    void largePreviewWindow();
     void directionToggle();
     void fontDialogFaceFollowsTheDirection_data();
     void fontDialogFaceFollowsTheDirection();
@@ -267,6 +280,7 @@ void TestTMain::buttons_data()
     QTest::newRow("print all") << u"btnPrint"_s << u"全印刷"_s << false;
     QTest::newRow("print page") << u"btnPartPrint"_s << u"頁印刷"_s << false;
     QTest::newRow("pdf") << u"btnPdfSave"_s << u"PDF保存"_s << false;
+    QTest::newRow("large preview") << u"btnLargePreview"_s << u"拡大"_s << false;
     QTest::newRow("close") << u"BitBtn2"_s << u"終了(&C)"_s << true;
     QTest::newRow("printer setup") << u"btnSetPrn"_s << u"印刷の設定"_s << true;
     QTest::newRow("grade kanji") << u"btnGradeKanji"_s << u"学年別漢字"_s << true;
@@ -662,7 +676,218 @@ void TestTMain::paperChoice()
     QCOMPARE(restarted.findChild<QComboBox *>(u"cbPaper"_s)->currentText(), u"B4"_s);
     QCOMPARE(CommandLine::parse({u"hekira"_s, u"--settings"_s}, window.settings).paper,
              QPageSize::JisB4);
+    // A drill puts more bands on larger paper: grade 2 in 32 pages on B4, 40 on A4.
+    window.choose("rgSheetKind", 1);
+    window.choose("rgDrillCharacters", 2);
+    window.click("BtnPreview");
+    QCOMPARE(window.control<QSpinBox>("spnPage")->suffix(), u" / 32 頁"_s);
+    window.control<QComboBox>("cbPaper")->setCurrentText(u"A4"_s);
+    QTRY_COMPARE(window.control<QSpinBox>("spnPage")->suffix(), u" / 40 頁"_s);
     QVERIFY(window.dialogs.errors.isEmpty());
+}
+
+void TestTMain::cancelledSaveKeepsTheFile()
+{
+    QTemporaryDir dir;
+    Window window;
+    window.setLines(11);
+    window.click("BtnPreview");
+    const QString path = dir.filePath(u"sheet.pdf"_s);
+    window.dialogs.pdfName = path;
+    window.click("btnPdfSave");
+    // Asked once before each page; the file is written whole and the line says so.
+    QCOMPARE(window.dialogs.progress,
+             (QStringList{u"保存しています… %1 / %2 頁"_s, u"0/3"_s, u"1/3"_s, u"2/3"_s}));
+    QCOMPARE(window.main.statusMessage(),
+             u"%1 に 3 頁を保存しました。"_s.arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(window.control<QLineEdit>("edtPrnNum")->text(), u"2"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    QVERIFY(saved.startsWith("%PDF-"));
+
+    // Cancelled on the second page: the file saved before stays, byte for byte.
+    window.dialogs.progress.clear();
+    window.dialogs.cancelAfter = 1;
+    window.setLines(30);
+    window.click("btnPdfSave");
+    QCOMPARE(window.dialogs.progress.mid(1), (QStringList{u"0/6"_s, u"1/6"_s}));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"sheet.pdf"_s});
+    QCOMPARE(window.main.statusMessage(),
+             u"保存を取り消しました。%1 はもとのままです。"_s.arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(window.control<QLineEdit>("edtPrnNum")->text(), u"2"_s);
+    QVERIFY(window.dialogs.errors.isEmpty());
+}
+
+void TestTMain::printProgress_data()
+{
+    QTest::addColumn<bool>("toFile");
+    QTest::addColumn<int>("cancelAfter");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<int>("jobs");
+    QTest::addColumn<QString>("number");
+
+    const QStringList all{u"0/3"_s, u"1/3"_s, u"2/3"_s};
+    QTest::newRow("a job a page") << false << -1 << all << 3 << u"2"_s;
+    QTest::newRow("one job") << true << -1 << all << 1 << u"2"_s;
+    // The pages before are out; nothing more goes, and the number stays.
+    QTest::newRow("a job a page, cancelled") << false << 2 << all << 2 << u"1"_s;
+    // The job is abandoned whole.
+    QTest::newRow("one job, cancelled") << true << 1 << all.first(2) << 0 << u"1"_s;
+}
+
+void TestTMain::printProgress()
+{
+    QFETCH(bool, toFile);
+    QFETCH(int, cancelAfter);
+    QFETCH(QStringList, asked);
+    QFETCH(int, jobs);
+    QFETCH(QString, number);
+    Window window;
+    window.dialogs.printsToFile = toFile;
+    window.dialogs.cancelAfter = cancelAfter;
+    window.setLines(11);
+    window.click("BtnPreview");
+    window.click("btnPrint");
+    QCOMPARE(window.dialogs.progress, QStringList{u"印刷しています… %1 / %2 頁"_s} + asked);
+    QCOMPARE(window.printer.jobs.size(), jobs);
+    QVERIFY(!window.printer.jobOpen());
+    for (const RecordingPrinter::Job &job : std::as_const(window.printer.jobs)) {
+        QVERIFY(job.ended);
+    }
+    QCOMPARE(window.control<QLineEdit>("edtPrnNum")->text(), number);
+    QCOMPARE(window.main.statusMessage(),
+             cancelAfter < 0 ? QString() : u"印刷を取り消しました。"_s);
+}
+
+void TestTMain::progressDialog()
+{
+    QWidget parent;
+    PrintProgress progress(&parent, u"印刷しています… %1 / %2 頁"_s);
+    QProgressDialog &dialog = progress.dialog();
+    QCOMPARE(dialog.minimumDuration(), 500);
+    QVERIFY(progress.carryOn(0, 40));
+    QVERIFY(progress.carryOn(2, 40));
+    QCOMPARE(dialog.labelText(), u"印刷しています… 3 / 40 頁"_s);
+    QCOMPARE(dialog.maximum(), 40);
+    QCOMPARE(dialog.value(), 2);
+    auto *cancel = dialog.findChild<QPushButton *>();
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), u"キャンセル"_s);
+    cancel->click();
+    QVERIFY(!progress.carryOn(3, 40));
+}
+
+void TestTMain::largePreview_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("turned");
+
+    QTest::newRow("vertical") << 0 << true;
+    QTest::newRow("horizontal") << 1 << false;
+}
+
+void TestTMain::largePreview()
+{
+    QFETCH(int, direction);
+    QFETCH(bool, turned);
+    Window window;
+    window.setLines(24);
+    window.choose("rgDirect", direction);
+    window.choose("rgRandom", 1);
+    window.choose("chkPrnNum", 1);
+    window.click("BtnPreview");
+    QVERIFY(window.enabled("btnLargePreview"));
+    const QString shownPages = window.control<QSpinBox>("spnPage")->suffix();
+    const QList<QByteArrayList> printed = window.printedPages();
+    auto *number = window.control<QLineEdit>("edtPrnNum");
+    number->setText(u"5"_s);
+    const QList<QByteArrayList> numberFive = window.printedPages();
+    number->setText(u"5"_s);
+
+    // Every page of the sheet as the preview pages it and print all prints it: the
+    // same random order, the same print number, which it leaves as it was, on the
+    // paper chosen.
+    window.printer.jobs.clear();
+    window.control<QComboBox>("cbPaper")->setCurrentText(u"B5"_s);
+    window.click("btnLargePreview");
+    QCOMPARE(window.printer.paper, QPageSize::JisB5);
+    QCOMPARE(window.dialogs.largePreviews, QList<bool>{turned});
+    QCOMPARE(window.printer.jobs.size(), 1);
+    const QList<QByteArrayList> previewed = window.printer.jobs[0].pages;
+    QCOMPARE(u" / %1 頁"_s.arg(previewed.size()), shownPages);
+    QCOMPARE(previewed, numberFive);
+    QVERIFY(previewed != printed); // the number drawn differs
+    QCOMPARE(number->text(), u"5"_s);
+
+    // Printing from it prints as print all does, and advances the number.
+    window.dialogs.printFromLargePreview = true;
+    window.printer.jobs.clear();
+    window.click("btnLargePreview");
+    QCOMPARE(window.printer.jobs.size(), 1 + previewed.size());
+    QList<QByteArrayList> fromPreview;
+    for (const RecordingPrinter::Job &job : window.printer.jobs.mid(1)) {
+        fromPreview << job.pages;
+    }
+    QCOMPARE(fromPreview, previewed);
+    QCOMPARE(number->text(), u"6"_s);
+    QVERIFY(window.dialogs.errors.isEmpty());
+}
+
+void TestTMain::largePreviewWindow_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("landscape");
+
+    QTest::newRow("vertical") << 0 << true;
+    QTest::newRow("horizontal") << 1 << false;
+}
+
+void TestTMain::largePreviewWindow()
+{
+    QFETCH(int, direction);
+    QFETCH(bool, landscape);
+    const auto paper = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    // The Qt dialog over a printer that writes a PDF, drawn through it as the window
+    // draws: the pages of the sheet, on paper turned as the sheet is read.
+    QtPrinter printer;
+    QTemporaryDir dir;
+    printer.qprinter().setOutputFileName(dir.filePath(u"unused.pdf"_s));
+    QtDialogs dialogs(printer.qprinter());
+    SheetSettings settings;
+    settings.DocDirection = direction;
+    settings.UseFont = faceForDirection(settings.UseFont, direction);
+    RandomGenerator random(1);
+    Worksheet sheet(settings,
+                    LineList({"\x82\xA0", "\x82\xA2", "\x82\xA4", "\x82\xA6", "\x82\xA8",
+                              "\x82\xA9", "\x82\xAB"}),
+                    random);
+    int drawn = 0;
+    QSize pageSize;
+    LargePreview preview(
+        printer.qprinter(), landscape,
+        [&] {
+            ++drawn;
+            pageSize = printer.pageSize();
+            sheet.write(printer, 0, sheet.pageCount());
+        },
+        dialogs);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QTRY_COMPARE(preview.pageCount(), sheet.pageCount());
+    QVERIFY(drawn > 0);
+    QCOMPARE(printer.qprinter().pageLayout().orientation(), paper);
+    // The portrait page the sheet is drawn on, whichever way the paper lies.
+    QVERIFY(pageSize.height() > pageSize.width());
+    QCOMPARE(preview.findChild<QSpinBox *>(u"page"_s)->suffix(), u" / 2 頁"_s);
+    preview.findChild<QAction *>(u"next"_s)->trigger();
+    QCOMPARE(preview.findChild<QSpinBox *>(u"page"_s)->value(), 2);
+    preview.findChild<QAction *>(u"print"_s)->trigger();
+    QCOMPARE(preview.result(), int(QDialog::Accepted));
+    QVERIFY(!QFile::exists(dir.filePath(u"unused.pdf"_s))); // printing is the window's
 }
 
 void TestTMain::directionToggle()
@@ -851,7 +1076,8 @@ void TestTMain::fixedSizeAndStatusLine_data()
     // each followed by whether a message holds after it.
     QTest::addColumn<QStringList>("steps");
 
-    QTest::newRow("open, then PDF") << QStringList{u"O 1"_s, u"P 0"_s};
+    // A saved PDF says where it went, in place of the file's message.
+    QTest::newRow("open, then PDF, then clear") << QStringList{u"O 1"_s, u"P 1"_s, u"C 0"_s};
     QTest::newRow("save, then clear") << QStringList{u"S 1"_s, u"C 0"_s};
     QTest::newRow("open, then a file that is not there") << QStringList{u"O 1"_s, u"M 0"_s};
     QTest::newRow("open, then edit the lines") << QStringList{u"O 1"_s, u"E 0"_s};
@@ -928,9 +1154,9 @@ void TestTMain::tabOrder_data()
         << 0 << memoTab + QStringList{u"BtnPreview"_s, u"BitBtn2"_s} + top;
     QTest::newRow("on the second of three pages")
         << 12
-        << memoTab +
-               QStringList{u"btnPrePage"_s, u"btnNextPage"_s,  u"spnPage"_s,    u"BtnPreview"_s,
-                           u"btnPrint"_s,   u"btnPartPrint"_s, u"btnPdfSave"_s, u"BitBtn2"_s} +
+        << memoTab + QStringList{u"btnPrePage"_s, u"btnNextPage"_s,     u"spnPage"_s,
+                                 u"BtnPreview"_s, u"btnPrint"_s,        u"btnPartPrint"_s,
+                                 u"btnPdfSave"_s, u"btnLargePreview"_s, u"BitBtn2"_s} +
                top;
 }
 
