@@ -3,6 +3,7 @@
 #include "hekiraerror.h"
 #include "strokeunits.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -55,14 +56,16 @@ bool StrokeOrder::has(char32_t character)
 QList<StrokeOrder::Stroke> StrokeOrder::strokes(char32_t character)
 {
     if (!available()) {
-        throw HekiraError(QStringLiteral(
+        throw HekiraError(QCoreApplication::translate(
+            "StrokeOrder",
             "このプログラムは筆順のデータ (KanjiVG) なしで作られたので、筆順を描けません。"));
     }
     const CharacterRecord *found = record(character);
     if (found == nullptr) {
-        throw HekiraError(QStringLiteral("「%1」(U+%2) の筆順のデータがありません。")
-                              .arg(QString::fromUcs4(&character, 1))
-                              .arg(QString::number(uint(character), 16).toUpper()));
+        throw HekiraError(
+            QCoreApplication::translate("StrokeOrder", "「%1」(U+%2) の筆順のデータがありません。")
+                .arg(QString::fromUcs4(&character, 1))
+                .arg(QString::number(uint(character), 16).toUpper()));
     }
     QList<Stroke> strokes;
     for (std::uint32_t i = 0; i < found->strokeCount; ++i) {

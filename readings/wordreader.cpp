@@ -3,6 +3,7 @@
 #include "characters.h"
 #include "hekiraerror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cstring>
@@ -108,14 +109,17 @@ WordReader::WordReader(const QString &dictionary)
     }
     m_tagger.reset(MeCab::createTagger(int(argv.size()), argv.data()));
     if (!m_tagger) {
-        throw HekiraError(u"MeCab の辞書を読み込めません。%1"_s.arg(
-            QString::fromLocal8Bit(MeCab::getLastError())));
+        throw HekiraError(
+            QCoreApplication::translate("WordReader", "MeCab の辞書を読み込めません。%1")
+                .arg(QString::fromLocal8Bit(MeCab::getLastError())));
     }
     const MeCab::DictionaryInfo *info = m_tagger->dictionary_info();
     const QByteArray charset = QByteArray(info->charset).toLower().replace('-', "");
     if (charset != "utf8") {
-        throw HekiraError(u"MeCab の辞書 \"%1\" は UTF-8 ではありません (%2)。"_s.arg(
-            QFile::decodeName(info->filename), QString::fromLatin1(info->charset)));
+        throw HekiraError(
+            QCoreApplication::translate("WordReader",
+                                        "MeCab の辞書 \"%1\" は UTF-8 ではありません (%2)。")
+                .arg(QFile::decodeName(info->filename), QString::fromLatin1(info->charset)));
     }
 }
 
@@ -127,8 +131,9 @@ QList<WordReader::Word> WordReader::words(QStringView text)
     const std::vector<qsizetype> positions = utf16Positions(text, bytes);
     const MeCab::Node *node = m_tagger->parseToNode(bytes.constData(), size_t(bytes.size()));
     if (node == nullptr) {
-        throw HekiraError(u"MeCab は「%1」を解析できません。%2"_s.arg(
-            text, QString::fromLocal8Bit(m_tagger->what())));
+        throw HekiraError(
+            QCoreApplication::translate("WordReader", "MeCab は「%1」を解析できません。%2")
+                .arg(text, QString::fromLocal8Bit(m_tagger->what())));
     }
     QList<bool> names;
     QList<Word> words = pathWords(text, node, bytes, positions, names);
