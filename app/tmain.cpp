@@ -559,7 +559,7 @@ void TMain::savePdf()
             return sheet.write(pdf, 0, pages, progress.get());
         });
         const QString shown = QDir::toNativeSeparators(fileName);
-        showStatus(saved ? tr("%1 に %2 頁を保存しました。").arg(shown).arg(pages)
+        showStatus(saved ? tr("%1 に %n 頁を保存しました。", nullptr, pages).arg(shown)
                          : tr("保存を取り消しました。%1 はもとのままです。").arg(shown));
     });
 }

@@ -263,6 +263,73 @@ Shift_JIS, as in names, are drawn in IPAmj Mincho (IPA Font License).
     </message>
 </context>
 <context>
+    <name>LargePreview</name>
+    <message>
+        <source>Hekira - 拡大プレビュー</source>
+        <translation>Hekira - Large preview</translation>
+    </message>
+    <message>
+        <source>前頁</source>
+        <translation>Prev</translation>
+    </message>
+    <message>
+        <source>頁の番号を入れて Enter で、その頁に移ります</source>
+        <translation>Type a page number and press Enter to go to that page</translation>
+    </message>
+    <message>
+        <source>次頁</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>幅に合わせる</source>
+        <translation>Fit width</translation>
+    </message>
+    <message>
+        <source>頁全体</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>1頁ずつ</source>
+        <translation>One page</translation>
+    </message>
+    <message>
+        <source>2頁並べて</source>
+        <translation>Two pages</translation>
+    </message>
+    <message>
+        <source>全頁</source>
+        <translation>All pages</translation>
+    </message>
+    <message>
+        <source>見開きのように、1頁目のあとは2頁ずつ並べます</source>
+        <translation>Like an open book: after page 1, two pages side by side</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>全印刷と同じく、すべての頁を印刷します</source>
+        <translation>Prints every page, as Print all does</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> / %1 頁</source>
+        <translation> / %1</translation>
+    </message>
+</context>
+<context>
     <name>OutputFile</name>
     <message>
         <source>%1 バイトのうち %2 バイトしか書き込めませんでした。</source>
@@ -330,6 +397,13 @@ Shift_JIS, as in names, are drawn in IPAmj Mincho (IPA Font License).
     <message>
         <source>&apos;%1&apos; は整数ではありません</source>
         <translation>&apos;%1&apos; is not a whole number</translation>
+    </message>
+</context>
+<context>
+    <name>PrintProgress</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -606,6 +680,17 @@ Shift_JIS, as in names, are drawn in IPAmj Mincho (IPA Font License).
     </message>
 </context>
 <context>
+    <name>StrokeOrder</name>
+    <message>
+        <source>このプログラムは筆順のデータ (KanjiVG) なしで作られたので、筆順を描けません。</source>
+        <translation>This program was built without the stroke order data (KanjiVG), so it cannot draw stroke order.</translation>
+    </message>
+    <message>
+        <source>「%1」(U+%2) の筆順のデータがありません。</source>
+        <translation>There is no stroke order data for 「%1」 (U+%2).</translation>
+    </message>
+</context>
+<context>
     <name>StrokeOrderNote</name>
     <message>
         <source>一行 %1 マスでは筆順の数字が小さくて読めません。A4 で読めるのは一行 %2 マスまでです。</source>
@@ -667,6 +752,29 @@ Shift_JIS, as in names, are drawn in IPAmj Mincho (IPA Font License).
             <numerusform>%n line is longer than its row: what does not fit is not printed.</numerusform>
             <numerusform>%n lines are longer than their rows: what does not fit is not printed.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>印刷しています… %1 / %2 頁</source>
+        <translation>Printing… page %1 of %2</translation>
+    </message>
+    <message>
+        <source>印刷を取り消しました。</source>
+        <translation>Printing cancelled.</translation>
+    </message>
+    <message>
+        <source>保存しています… %1 / %2 頁</source>
+        <translation>Saving… page %1 of %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 に %n 頁を保存しました。</source>
+        <translation>
+            <numerusform>Saved %n page to %1.</numerusform>
+            <numerusform>Saved %n pages to %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>保存を取り消しました。%1 はもとのままです。</source>
+        <translation>Saving cancelled. %1 is as it was.</translation>
     </message>
     <message>
         <source>%1年の漢字 %2 字を入れました (KANJIDIC2, EDRDG, CC BY-SA 3.0)。</source>
@@ -1053,8 +1161,31 @@ MEXT&apos;s table of readings by school stage (March 2017)</translation>
         <translation>Save PDF</translation>
     </message>
     <message>
+        <source>拡大</source>
+        <translation>Enlarge</translation>
+    </message>
+    <message>
+        <source>プレビューを別のウィンドウに大きく表示します (拡大、縮小、2頁並べて、印刷)</source>
+        <translation>Shows the preview large in a window of its own (zoom, two pages side by side, print)</translation>
+    </message>
+    <message>
         <source>終了(&amp;C)</source>
         <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>WordReader</name>
+    <message>
+        <source>MeCab の辞書を読み込めません。%1</source>
+        <translation>Cannot load the MeCab dictionary. %1</translation>
+    </message>
+    <message>
+        <source>MeCab の辞書 &quot;%1&quot; は UTF-8 ではありません (%2)。</source>
+        <translation>The MeCab dictionary &quot;%1&quot; is not UTF-8 (%2).</translation>
+    </message>
+    <message>
+        <source>MeCab は「%1」を解析できません。%2</source>
+        <translation>MeCab cannot read 「%1」. %2</translation>
     </message>
 </context>
 <context>
