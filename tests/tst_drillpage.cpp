@@ -285,13 +285,14 @@ void TestDrillPage::panelForEveryStroke_data()
     // of a panel, never under 4. The panels stand where they do in both directions:
     // the page is drawn portrait and turned.
     for (const auto &[direction, name] : {std::pair{0, "vertical"}, std::pair{1, "horizontal"}}) {
-        const auto row = [&](const char *character) {
-            return &QTest::newRow(QByteArray(character + QByteArray(" ") + name).constData());
-        };
-        *row("い") << direction << u"い"_s << 2 << 36 << 7 << QByteArray("rect 156 52 192 88 ");
-        *row("学") << direction << u"学"_s << 8 << 20 << 4 << QByteArray("rect 272 52 292 72 ");
-        *row("音") << direction << u"音"_s << 9 << 18 << 4 << QByteArray("rect 278 52 296 70 ");
-        *row("鬱") << direction << u"鬱"_s << 29 << 12 << 4 << QByteArray("rect 146 80 158 92 ");
+        QTest::addRow("い %s", name)
+            << direction << u"い"_s << 2 << 36 << 7 << QByteArray("rect 156 52 192 88 ");
+        QTest::addRow("学 %s", name)
+            << direction << u"学"_s << 8 << 20 << 4 << QByteArray("rect 272 52 292 72 ");
+        QTest::addRow("音 %s", name)
+            << direction << u"音"_s << 9 << 18 << 4 << QByteArray("rect 278 52 296 70 ");
+        QTest::addRow("鬱 %s", name)
+            << direction << u"鬱"_s << 29 << 12 << 4 << QByteArray("rect 146 80 158 92 ");
     }
 }
 
@@ -334,8 +335,7 @@ void TestDrillPage::numberBesideItsStroke_data()
     QTest::addColumn<QString>("character");
     for (const auto &[direction, name] : {std::pair{0, "vertical"}, std::pair{1, "horizontal"}}) {
         for (const char *character : {"い", "木", "音"}) {
-            QTest::newRow(QByteArray(character + QByteArray(" ") + name).constData())
-                << direction << QString::fromUtf8(character);
+            QTest::addRow("%s %s", character, name) << direction << QString::fromUtf8(character);
         }
     }
     // Not in vertical writing, where "１０" stands two digits tall across strokes that
