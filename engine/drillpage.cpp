@@ -7,7 +7,12 @@
 #include "pageheader.h"
 #include "placementpass.h"
 
+#include <QPoint>
+#include <QRectF>
+
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace {
 
@@ -41,13 +46,27 @@ constexpr Box WordBox{0, 46, 148, 40};
 constexpr Box PracticeBox{152, 46, 140, 35};
 constexpr qint32 TraceCells = 2;
 
-// Panels as large as the strokes allow in as many rows as the box holds; the
-// numbers a quarter of a panel high, never under 4 units (2.6 mm on A4).
-constexpr std::array<qint32, 5> PanelSizes{18, 16, 14, 12, 10};
+// Panels as large as the strokes allow: the largest even size, from twice the
+// standard 18 down to 10, at which a panel for every stroke fits the box, in as many
+// rows as the box holds. A character of up to 8 strokes gets larger panels (a kana
+// 36, filling the box's height); from 9 strokes on a panel keeps the standard 18, as
+// 19 would fit to no use, and gets smaller only past 18 strokes.
+constexpr qint32 LargestPanel = 36;
+constexpr qint32 SmallestPanel = 10;
+constexpr qint32 PanelStep = 2;
 constexpr qint32 PanelGap = 2;
+// The numbers a fifth of a panel high (7 units, 4.6 mm on A4, in a kana's panel), never
+// under 4 units (2.6 mm on A4).
+constexpr qint32 NumberFraction = 5;
 constexpr qint32 SmallestNumber = 4;
 // The strokes twice KanjiVG's pen, bold enough to read in a small panel.
 constexpr qreal StrokeWidth = 6;
+// Where a stroke's number may stand by the stroke's start, as the character is
+// seen, in order of preference: before it (above and to the left), then around it.
+constexpr std::array<QPoint, 8> NumberSides{
+    {{-1, -1}, {-1, 0}, {0, -1}, {-1, 1}, {1, -1}, {1, 0}, {0, 1}, {1, 1}}};
+// The points of each curve of a stroke weighed when a number is placed.
+constexpr qint32 CurveSamples = 8;
 
 // The readings as large as fits the box.
 constexpr std::array<qint32, 4> InfoHeights{7, 6, 5, 4};
@@ -236,14 +255,14 @@ private:
         }
     }
 
-    // A point of the strokes' box in a panel of `size` at (left, top), in pixels,
-    // turned a quarter counter-clockwise in vertical writing as the glyphs are.
+    // A point of the strokes' box in a panel of `size` at (left, top), in reference
+    // units, turned a quarter counter-clockwise in vertical writing as the glyphs are.
     QPointF panelPoint(QPointF box, qreal left, qreal top, qreal size) const
     {
         const QPointF upright = m_vertical ? QPointF(box.y(), DrillEntry::BoxSize - box.x()) : box;
         const qreal unit = size / DrillEntry::BoxSize;
-        return QPointF((BandLeft + m_unit * (left + upright.x() * unit)) * m_scale.value(),
-                       (m_top + m_unit * (top + upright.y() * unit)) * m_scale.value());
+        return QPointF(BandLeft + m_unit * (left + upright.x() * unit),
+                       m_top + m_unit * (top + upright.y() * unit));
     }
 
     void drawPanels(const DrillEntry &entry)
@@ -251,15 +270,12 @@ private:
         const qint32 strokes = qint32(entry.strokes.size());
         const auto perRowOf = [](qint32 s) { return (PanelBox.width + PanelGap) / (s + PanelGap); };
         const auto rowsOf = [](qint32 s) { return (PanelBox.height + PanelGap) / (s + PanelGap); };
-        qint32 size = PanelSizes.back();
-        for (const qint32 s : PanelSizes) {
-            if (perRowOf(s) * rowsOf(s) >= strokes) {
-                size = s;
-                break;
-            }
+        qint32 size = LargestPanel;
+        while (size > SmallestPanel && perRowOf(size) * rowsOf(size) < strokes) {
+            size -= PanelStep;
         }
         const qint32 perRow = perRowOf(size);
-        const qint32 numberHeight = qMax(SmallestNumber, size / 4);
+        const qint32 numberHeight = qMax(SmallestNumber, size / NumberFraction);
         const qreal width = StrokeWidth * m_unit * size / DrillEntry::BoxSize * m_scale.value();
         m_surface.setPenWidth(1);
         for (qint32 k = 0; k < qMin(strokes, perRow * rowsOf(size)); ++k) {
@@ -270,33 +286,91 @@ private:
             for (qint32 s = 0; s <= k; ++s) {
                 QList<QPointF> points;
                 for (const QPointF &point : entry.strokes[s].points) {
-                    points.append(panelPoint(point, left, top, size));
+                    points.append(panelPoint(point, left, top, size) * m_scale.value());
                 }
                 m_surface.setPenColor(s == k ? m_settings.CopybookColor : m_settings.TraceColor);
                 m_surface.Curve(points, width);
             }
-            drawNumber(entry.strokes[k].numberAt, k + 1, left, top, size, numberHeight);
+            drawNumber(entry, k, left, top, size, numberHeight);
         }
         m_surface.setPenColor(Black);
     }
 
-    // The stroke's number just before its start, kept inside the panel, on white so
-    // that it reads over the strokes.
-    void drawNumber(QPointF at, qint32 number, qint32 left, qint32 top, qint32 size, qint32 height)
+    // Points along a stroke's curves, in the strokes' box.
+    static QList<QPointF> samples(const DrillEntry::Stroke &stroke)
     {
-        const QString digits = fullWidthNumber(number);
-        const QPointF start = panelPoint(at, left, top, size) / m_scale.value();
+        QList<QPointF> along;
+        if (!stroke.points.isEmpty()) {
+            along.append(stroke.points.first());
+        }
+        for (qsizetype i = 1; i + 2 < stroke.points.size(); i += 3) {
+            const QPointF p0 = stroke.points[i - 1];
+            const QPointF p1 = stroke.points[i];
+            const QPointF p2 = stroke.points[i + 1];
+            const QPointF p3 = stroke.points[i + 2];
+            for (qint32 n = 1; n <= CurveSamples; ++n) {
+                const qreal t = qreal(n) / CurveSamples;
+                const qreal u = 1 - t;
+                along.append(u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 +
+                             t * t * t * p3);
+            }
+        }
+        return along;
+    }
+
+    // Stroke k's number beside its start, inside the panel, on white so that it reads
+    // over the strokes: of the places around the start, the one that covers least of
+    // the start, then of the stroke, then of the strokes before it, with half a pen's
+    // width of paper around each; the more preferred place among equals.
+    void drawNumber(const DrillEntry &entry, qint32 k, qint32 left, qint32 top, qint32 size,
+                    qint32 height)
+    {
+        const QString digits = fullWidthNumber(k + 1);
         // In reference units from here.
+        const QPointF start = panelPoint(entry.strokes[k].numberAt, left, top, size);
+        const qreal clearance = StrokeWidth / 2 * m_unit * size / DrillEntry::BoxSize;
         const qreal width = m_unit * height * digits.size();
-        const qreal x = qBound<qreal>(BandLeft + m_unit * left, start.x() - width,
-                                      BandLeft + m_unit * (left + size) - width);
-        const qreal y = qBound<qreal>(m_top + m_unit * top, start.y() - m_unit * height,
-                                      m_top + m_unit * (top + size - height));
+        const qreal high = m_unit * height;
+        // Off the panel's outline, which the number's white would break.
+        const QRectF panel =
+            QRectF(BandLeft + m_unit * left, m_top + m_unit * top, m_unit * size, m_unit * size)
+                .adjusted(clearance, clearance, -clearance, -clearance);
+        QList<QList<QPointF>> strokes;
+        for (qint32 s = 0; s <= k; ++s) {
+            QList<QPointF> &points = strokes.emplace_back();
+            for (const QPointF &point : samples(entry.strokes[s])) {
+                points.append(panelPoint(point, left, top, size));
+            }
+        }
+        // A pen's width from the start's middle: half a pen's width of paper from its edge.
+        const auto offset = [&](qint32 side, qreal extent) {
+            return side < 0 ? -extent - 2 * clearance : side > 0 ? 2 * clearance : -extent / 2;
+        };
+        const auto place = [&](QPoint seen) {
+            const QPoint side = m_vertical ? QPoint(seen.y(), -seen.x()) : seen;
+            return QPointF(
+                qBound(panel.left(), start.x() + offset(side.x(), width), panel.right() - width),
+                qBound(panel.top(), start.y() + offset(side.y(), high), panel.bottom() - high));
+        };
+        const auto cover = [&](QPoint seen) {
+            const QRectF box = QRectF(place(seen), QSizeF(width, high))
+                                   .adjusted(-clearance, -clearance, clearance, clearance);
+            const auto covered = [&](qint32 first, qint32 last) {
+                qsizetype count = 0;
+                for (qint32 s = first; s <= last; ++s) {
+                    count += std::ranges::count_if(
+                        strokes[s], [&](const QPointF &point) { return box.contains(point); });
+                }
+                return count;
+            };
+            return std::tuple(box.contains(start), covered(k, k), covered(0, k - 1));
+        };
+        const QPointF best = place(*std::ranges::min_element(NumberSides, {}, cover));
         m_surface.setBrushStyle(BrushStyle::Solid);
         m_surface.setBrushColor(White);
         m_surface.setFontHeight(length(height));
         m_surface.setFontColor(m_settings.CopybookColor);
-        m_surface.TextOut(m_scale.Scaled(x), m_scale.Scaled(y), digits);
+        m_surface.TextOut(m_scale.Scaled(best.x()), m_scale.Scaled(best.y()), digits);
         m_surface.setBrushStyle(BrushStyle::Clear);
     }
 

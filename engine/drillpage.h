@@ -10,7 +10,8 @@
 /// The kanji drill: one band a character, bandsPerPage() to a page. A band holds the
 /// model, large, in the textbook face, beside its readings and stroke count; its
 /// stroke order as panels, panel k drawing strokes 1 to k, stroke k dark and
-/// numbered; example words with their readings; and cells to trace and to write.
+/// numbered beside its start, the panels larger the fewer the strokes; example words
+/// with their readings; and cells to trace and to write.
 ///
 /// The page is drawn portrait, as the row sheet is: in vertical writing it is read
 /// turned a quarter clockwise, so that the bands read top to bottom and follow each

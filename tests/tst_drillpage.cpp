@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -19,7 +21,7 @@ DrillEntry::Stroke straight(qreal y)
 }
 
 // 木 and 学 with made-up strokes, readings and words; the kana あ with a word in kana
-// and no readings.
+// and no readings. The strokes lie one under the other, spread over the box.
 class FakeDrill : public DrillSource {
 public:
     std::optional<DrillEntry> entry(char32_t character) override
@@ -27,12 +29,14 @@ public:
         asked << character;
         DrillEntry entry;
         entry.character = QString::fromUcs4(&character, 1);
-        const qint32 strokes = character == U'木'   ? 4
+        const qint32 strokes = character == U'い'   ? 2
+                               : character == U'木' ? 4
                                : character == U'学' ? 8
+                               : character == U'音' ? 9
                                : character == U'鬱' ? 29
                                                     : 3;
         for (qint32 s = 0; s < strokes; ++s) {
-            entry.strokes << straight(10 + 10 * s);
+            entry.strokes << straight(10 + 89.0 * s / strokes);
         }
         entry.strokeCount = strokes;
         if (character == U'木') {
@@ -104,6 +108,10 @@ private Q_SLOTS:
     void drillTest();
     void panelForEveryStroke_data();
     void panelForEveryStroke();
+    void numberBesideItsStroke_data();
+    void numberBesideItsStroke();
+    void numberTurnsWithTheCharacter_data();
+    void numberTurnsWithTheCharacter();
     void bandsFollowThePaper_data();
     void bandsFollowThePaper();
     void kanaWordWithoutRuby();
@@ -168,28 +176,29 @@ void TestDrillPage::band()
         QVERIFY2(calls.contains(call), call.constData());
     }
 
-    // Four panels of 18 with 2 between, from x 118; panel k holds k + 1 curves.
+    // Four strokes: four panels of 36 with 2 between, from x 118; panel k holds k + 1
+    // curves.
     const QByteArrayList curves = withPrefix(calls, "curve ");
     QCOMPARE(curves.size(), 1 + 2 + 3 + 4);
     for (qint32 k = 0; k < 4; ++k) {
-        const QByteArray box = "rect " + QByteArray::number(118 + 20 * k) + " 52 " +
-                               QByteArray::number(136 + 20 * k) + " 70 pen=#909090/1/solid";
+        const QByteArray box = "rect " + QByteArray::number(118 + 38 * k) + " 52 " +
+                               QByteArray::number(154 + 38 * k) + " 88 pen=#909090/1/solid";
         QVERIFY2(std::ranges::any_of(calls, [&](const QByteArray &c) { return c.startsWith(box); }),
                  box.constData());
     }
-    QVERIFY(curves[0].startsWith("curve 1.0 color=#000000 "));
-    QVERIFY(curves[1].startsWith("curve 1.0 color=#c0c0c0 "));
-    QVERIFY(curves[2].startsWith("curve 1.0 color=#000000 "));
+    QVERIFY(curves[0].startsWith("curve 2.0 color=#000000 "));
+    QVERIFY(curves[1].startsWith("curve 2.0 color=#c0c0c0 "));
+    QVERIFY(curves[2].startsWith("curve 2.0 color=#000000 "));
     // The first stroke, y 10 across the box: upright it runs along x, turned along y.
-    const QByteArray firstStroke = direction == 0 ? "curve 1.0 color=#000000 119.7,68.3 119.7,63.4 "
-                                                    "119.7,58.4 119.7,53.7"
-                                                  : "curve 1.0 color=#000000 119.7,53.7 124.6,53.7 "
-                                                    "129.6,53.7 134.3,53.7";
+    const QByteArray firstStroke = direction == 0 ? "curve 2.0 color=#000000 121.3,84.7 121.3,74.8 "
+                                                    "121.3,64.9 121.3,55.3"
+                                                  : "curve 2.0 color=#000000 121.3,55.3 131.2,55.3 "
+                                                    "141.1,55.3 150.7,55.3";
     QCOMPARE(curves[0], firstStroke);
-    // The numbers on white, the last panel's "４".
+    // The numbers on white, a fifth of the panel: the last panel's "４".
     const QByteArrayList numbers = withPrefix(calls, "text ");
     QVERIFY(std::ranges::any_of(numbers, [&](const QByteArray &c) {
-        return c.contains("font=" + face + "/4 color=#000000 bg=#ffffff \"４\"");
+        return c.contains("font=" + face + "/7 color=#000000 bg=#ffffff \"４\"");
     }));
 
     // 大 and 木 under たい and ぼく, the drilled 木 dark, the other grey.
@@ -263,32 +272,183 @@ void TestDrillPage::drillTest()
 
 void TestDrillPage::panelForEveryStroke_data()
 {
+    QTest::addColumn<int>("direction");
     QTest::addColumn<QString>("character");
     QTest::addColumn<int>("panels");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("numberHeight");
     QTest::addColumn<QByteArray>("lastBox"); // where the last panel stands
 
-    // Two rows of 18 up to 18 strokes, then smaller panels in more rows: 学 in one
-    // row of 8, 鬱 in three rows of 12 (13 a row), none lost.
-    QTest::newRow("学") << u"学"_s << 8 << QByteArray("rect 258 52 276 70 ");
-    QTest::newRow("鬱") << u"鬱"_s << 29 << QByteArray("rect 146 80 158 92 ");
+    // The largest even size up to 36 at which every stroke has a panel in the box: a
+    // kana of 2 strokes in one row of 36, 学 in one row of 20; from 9 strokes the 18
+    // of every kanji, 鬱 in three rows of 12 (13 a row), none lost. The numbers a fifth
+    // of a panel, never under 4. The panels stand where they do in both directions:
+    // the page is drawn portrait and turned.
+    for (const auto &[direction, name] : {std::pair{0, "vertical"}, std::pair{1, "horizontal"}}) {
+        QTest::addRow("い %s", name)
+            << direction << u"い"_s << 2 << 36 << 7 << QByteArray("rect 156 52 192 88 ");
+        QTest::addRow("学 %s", name)
+            << direction << u"学"_s << 8 << 20 << 4 << QByteArray("rect 272 52 292 72 ");
+        QTest::addRow("音 %s", name)
+            << direction << u"音"_s << 9 << 18 << 4 << QByteArray("rect 278 52 296 70 ");
+        QTest::addRow("鬱 %s", name)
+            << direction << u"鬱"_s << 29 << 12 << 4 << QByteArray("rect 146 80 158 92 ");
+    }
 }
 
 void TestDrillPage::panelForEveryStroke()
 {
+    QFETCH(int, direction);
     QFETCH(QString, character);
     QFETCH(int, panels);
+    QFETCH(int, size);
+    QFETCH(int, numberHeight);
     QFETCH(QByteArray, lastBox);
     FakeDrill source;
     RandomGenerator random(1);
-    Worksheet sheet(drill(1), lines({character}), random, {nullptr, nullptr, &source});
+    Worksheet sheet(drill(direction), lines({character}), random, {nullptr, nullptr, &source});
     QByteArrayList boxes;
+    QList<qint32> heights;
     for (const QByteArray &call : recorded(sheet, 0)) {
         if (call.startsWith("rect ") && call.contains("pen=#909090")) {
             boxes << call;
+            const QByteArrayList corners = call.split(' ');
+            QCOMPARE(corners[3].toInt() - corners[1].toInt(), size);
+            QCOMPARE(corners[4].toInt() - corners[2].toInt(), size);
+        }
+        if (call.startsWith("text ") && call.contains(" bg=#ffffff ") &&
+            call.contains("教科書体")) {
+            heights << call.mid(call.indexOf("\"/") + 2).split(' ').first().toInt();
         }
     }
     QCOMPARE(boxes.size(), panels);
     QVERIFY2(boxes.last().startsWith(lastBox), boxes.last().constData());
+    QCOMPARE(heights, QList<qint32>(panels, numberHeight));
+}
+
+// Each stroke's number stands beside the stroke, inside its panel, its white keeping
+// half a pen's width clear of the stroke and of its start: where a straight stroke
+// starts at the panel's left, below it for the first strokes, above for the last.
+void TestDrillPage::numberBesideItsStroke_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("character");
+    for (const auto &[direction, name] : {std::pair{0, "vertical"}, std::pair{1, "horizontal"}}) {
+        for (const char *character : {"い", "木", "音"}) {
+            QTest::addRow("%s %s", character, name) << direction << QString::fromUtf8(character);
+        }
+    }
+    // Not in vertical writing, where "１０" stands two digits tall across strokes that
+    // lie a third of a unit apart in a panel of 12.
+    QTest::newRow("鬱 horizontal") << 1 << u"鬱"_s;
+}
+
+void TestDrillPage::numberBesideItsStroke()
+{
+    QFETCH(int, direction);
+    QFETCH(QString, character);
+    FakeDrill source;
+    RandomGenerator random(1);
+    Worksheet sheet(drill(direction), lines({character}), random, {nullptr, nullptr, &source});
+    // Ten times the preview's scale, so that whole pixels hardly round.
+    RecordingSurface surface;
+    sheet.drawPage(surface, QSize(3200, 4410), 0);
+    const auto point = [](const QByteArray &text) {
+        const QByteArrayList xy = text.split(',');
+        return QPointF(xy[0].toDouble(), xy[1].toDouble());
+    };
+    const auto distance = [](const QRectF &box, QPointF p) {
+        return std::hypot(qMax(0.0, qMax(box.left() - p.x(), p.x() - box.right())),
+                          qMax(0.0, qMax(box.top() - p.y(), p.y() - box.bottom())));
+    };
+    QRectF panel;
+    QList<QPointF> stroke; // along the panel's dark stroke
+    qreal pen = 0;
+    qint32 numbers = 0;
+    for (const QByteArray &call : surface.takeLines()) {
+        const QByteArrayList fields = call.split(' ');
+        if (call.startsWith("rect ") && call.contains("pen=#909090")) {
+            panel = QRectF(QPointF(fields[1].toInt(), fields[2].toInt()),
+                           QPointF(fields[3].toInt(), fields[4].toInt()));
+        } else if (call.startsWith("curve ") && call.contains("color=#000000")) {
+            pen = fields[1].toDouble();
+            const QPointF from = point(fields[3]);
+            const QPointF to = point(fields.last());
+            stroke.clear();
+            for (qint32 i = 0; i <= 50; ++i) {
+                stroke << from + (to - from) * i / 50;
+            }
+        } else if (call.startsWith("text ") && call.contains(" bg=#ffffff ") &&
+                   call.contains("教科書体")) {
+            const qreal height = call.mid(call.indexOf("\"/") + 2).split(' ').first().toInt();
+            const QString digits =
+                QString::fromUtf8(call.sliced(call.lastIndexOf(" \"") + 2).chopped(1));
+            const QRectF box(fields[1].toInt(), fields[2].toInt(), height * digits.size(), height);
+            QVERIFY2(panel.contains(box), call.constData());
+            // Half a pen's width, less a pixel for rounding.
+            QVERIFY2(distance(box, stroke.first()) >= pen / 2 - 1, call.constData());
+            for (const QPointF &p : stroke) {
+                QVERIFY2(distance(box, p) >= pen / 2 - 1, call.constData());
+            }
+            ++numbers;
+        }
+    }
+    QCOMPARE(numbers, qint32(source.entry(character.toUcs4().first())->strokes.size()));
+}
+
+// A character's panels read alike in both directions: in vertical writing the page
+// is turned a quarter clockwise to be read, and a number stands where it stands in
+// horizontal writing, by the character as it is seen.
+void TestDrillPage::numberTurnsWithTheCharacter_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::newRow("い") << u"い"_s;
+    QTest::newRow("木") << u"木"_s;
+    QTest::newRow("音") << u"音"_s;
+}
+
+void TestDrillPage::numberTurnsWithTheCharacter()
+{
+    QFETCH(QString, character);
+    // Each number from its panel's top-left corner.
+    struct Number {
+        QPoint at;
+        qint32 height;
+        qint32 panel;
+    };
+    const auto numbers = [&](int direction) {
+        FakeDrill source;
+        RandomGenerator random(1);
+        Worksheet sheet(drill(direction), lines({character}), random, {nullptr, nullptr, &source});
+        RecordingSurface surface;
+        sheet.drawPage(surface, QSize(3200, 4410), 0);
+        QList<Number> placed;
+        QRect panel;
+        for (const QByteArray &call : surface.takeLines()) {
+            const QByteArrayList fields = call.split(' ');
+            if (call.startsWith("rect ") && call.contains("pen=#909090")) {
+                panel = QRect(QPoint(fields[1].toInt(), fields[2].toInt()),
+                              QPoint(fields[3].toInt(), fields[4].toInt()));
+            } else if (call.startsWith("text ") && call.contains(" bg=#ffffff ") &&
+                       call.contains("教科書体")) {
+                const qint32 height = call.mid(call.indexOf("\"/") + 2).split(' ').first().toInt();
+                placed.append({QPoint(fields[1].toInt(), fields[2].toInt()) - panel.topLeft(),
+                               height, panel.width()});
+            }
+        }
+        return placed;
+    };
+    const QList<Number> vertical = numbers(0);
+    const QList<Number> horizontal = numbers(1);
+    QCOMPARE(vertical.size(), horizontal.size());
+    for (qsizetype k = 0; k < vertical.size(); ++k) {
+        // Upright (x, y) is drawn at (y, size - x) on the page, so the number's
+        // top-left corner comes from its bottom-left; a pixel for rounding.
+        const Number &upright = horizontal[k];
+        const QPoint turned(upright.at.y(), upright.panel - upright.at.x() - upright.height);
+        QVERIFY2((vertical[k].at - turned).manhattanLength() <= 2,
+                 QByteArray::number(k).constData());
+    }
 }
 
 void TestDrillPage::bandsFollowThePaper_data()
