@@ -143,7 +143,7 @@ void TMain::connectChanges()
     m_changeTimer = new QTimer(this);
     m_changeTimer->setSingleShot(true);
     m_changeTimer->setInterval(ChangePauseMs);
-    connect(m_changeTimer, &QTimer::timeout, this, [this] { drawChange(); });
+    connect(m_changeTimer, &QTimer::timeout, this, [this] { drawChange(ErrorShown::InStatus); });
     connect(m_options, &OptionPanel::changed, this, &TMain::sheetChanged);
     connect(m_drillCharacters, &RadioGroup::itemIndexChanged, this, &TMain::sheetChanged);
     connect(m_prnNumPrint, &RadioGroup::itemIndexChanged, this, &TMain::sheetChanged);
@@ -466,22 +466,27 @@ bool TMain::drawPendingChange()
         return true;
     }
     m_changeTimer->stop();
-    return drawChange();
+    return drawChange(ErrorShown::InDialog);
 }
 
-bool TMain::drawChange()
+bool TMain::drawChange(ErrorShown shown)
 {
     keepRecovery();
-    bool drawn = false;
-    guarded([this, &drawn] {
+    try {
         storeSettings();
         // Until a first preview, nothing is shown that could be out of date.
         if (m_print->isEnabled()) {
             drawPreview(m_preview->page());
         }
-        drawn = true;
-    });
-    return drawn;
+    } catch (const HekiraError &error) {
+        if (shown == ErrorShown::InDialog) {
+            m_dialogs.showError(this, error.message());
+        } else {
+            showStatus(error.message());
+        }
+        return false;
+    }
+    return true;
 }
 
 void TMain::nextPage()

@@ -121,8 +121,11 @@ private:
     /// Draws a change the preview does not show yet, so that nothing prints an older
     /// sheet than the one shown; false when drawing it failed (and said so).
     bool drawPendingChange();
+    /// Where a change that cannot be drawn says why: after a pause in typing, in the
+    /// status line, not in a dialog that stops the typing; before a command, in a dialog.
+    enum class ErrorShown { InStatus, InDialog };
     /// Stores the options and draws them in the preview, if one is shown.
-    bool drawChange();
+    bool drawChange(ErrorShown shown);
     /// Shows a page of the worksheet in the preview, and takes back the print number.
     void showPage(qint32 page);
     void showPage(Worksheet &sheet, qint32 page);

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -84,15 +85,25 @@ bool drillBands(const SheetSettings &settings)
     return settings.SheetKind == 1 && settings.ReadingTest != 1 && settings.ReadingTest != 2;
 }
 
-// A drill's test: one or two example words of each character a line, numbered, each
-// word's kanji marked with their readings, for a writing or a reading test.
+// Whether a word has kanji with readings, to be written or read on a test.
+bool testable(const QList<DrillEntry::WordPiece> &word)
+{
+    return std::ranges::any_of(word, [](const auto &piece) { return !piece.reading.isEmpty(); });
+}
+
+// A drill's test: one or two example words with kanji of each character a line,
+// numbered, each word's kanji marked with their readings, for a writing or a reading
+// test. A kana's words hide nothing and ask nothing, so they stay out; a drill of
+// kana alone has no test (throws HekiraError).
 QList<CellLine> drillTestLines(const QList<DrillEntry> &entries)
 {
     QList<CellLine> lines;
     qint32 number = 0;
     for (const DrillEntry &entry : entries) {
+        QList<QList<DrillEntry::WordPiece>> words;
+        std::ranges::copy_if(entry.words, std::back_inserter(words), testable);
         for (const QList<DrillEntry::WordPiece> &word :
-             entry.words.first(qMin<qsizetype>(entry.words.size(), DrillTestWords))) {
+             words.first(qMin<qsizetype>(words.size(), DrillTestWords))) {
             QString text = Characters::fullWidthText(QString::number(++number)) + u'　';
             for (const DrillEntry::WordPiece &piece : word) {
                 if (piece.reading.isEmpty()) {
@@ -103,6 +114,10 @@ QList<CellLine> drillTestLines(const QList<DrillEntry> &entries)
             }
             lines.append(CellLine(Cp932::encode(text), CellLine::Marks::AsReadings));
         }
+    }
+    if (lines.isEmpty()) {
+        throw HekiraError(QCoreApplication::translate(
+            "Worksheet", "テストにする漢字の語がありません。かなのドリルはテストにできません。"));
     }
     return lines;
 }

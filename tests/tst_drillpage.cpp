@@ -268,6 +268,17 @@ void TestDrillPage::drillTest()
         }
     }
     QCOMPARE(drawn, (QStringList{u"１"_s, u"　"_s, u"た"_s, u"い"_s, u"ぼ"_s, u"く"_s}));
+    // A kana's words ask nothing: left out beside a kanji, and a drill of kana alone has
+    // no test.
+    Worksheet mixed(settings, lines({u"あ木"_s}), random, {nullptr, nullptr, &source});
+    QCOMPARE(mixed.lineCount(), 1);
+    try {
+        Worksheet kana(settings, lines({u"あ"_s}), random, {nullptr, nullptr, &source});
+        QFAIL("a test of kana alone");
+    } catch (const HekiraError &error) {
+        QCOMPARE(error.message(),
+                 u"テストにする漢字の語がありません。かなのドリルはテストにできません。"_s);
+    }
 }
 
 void TestDrillPage::panelForEveryStroke_data()

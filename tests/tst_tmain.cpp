@@ -193,6 +193,7 @@ private Q_SLOTS:
     void gradeDrillInThreeClicks();
     void randomOrderAsPreviewed();
     void changesArePreviewedAndStored();
+    void changeThatCannotBeDrawn();
     void singlePageAfterMultiPageKeepsPrintPage();
     void previewCopiesThePageTurned();
     void previewErrorKeepsState();
@@ -415,6 +416,23 @@ void TestTMain::changesArePreviewedAndStored()
     QCOMPARE(pages.size(), 2);
     QCOMPARE(window.main.pageState().LinesPerPage, 12);
     QCOMPARE(window.control<QSpinBox>("spnPage")->suffix(), u" / 2 頁"_s);
+}
+
+void TestTMain::changeThatCannotBeDrawn()
+{
+    Window window;
+    window.setLines(3);
+    window.choose("chkPrnNum", 1);
+    window.click("BtnPreview");
+    // Typed, it says why in the status line, and no dialog stops the typing.
+    QTest::keyClicks(window.control<QLineEdit>("edtPrnNum"), u"x"_s);
+    const QString message = u"'1x' は整数ではありません"_s;
+    QTRY_COMPARE(window.main.statusMessage(), message);
+    QVERIFY(window.dialogs.errors.isEmpty());
+    // A command asks the drawing again, and says why in a dialog; nothing prints.
+    window.click("btnPrint");
+    QCOMPARE(window.dialogs.errors, QStringList{message});
+    QVERIFY(window.printer.jobs.isEmpty());
 }
 
 void TestTMain::pagingThroughTheAnswers()

@@ -1194,6 +1194,10 @@ MEXT&apos;s table of readings by school stage (March 2017)</translation>
         <source>漢字ドリルを作れません: 筆順のデータがありません。</source>
         <translation>Cannot make a kanji drill: there is no stroke order data.</translation>
     </message>
+    <message>
+        <source>テストにする漢字の語がありません。かなのドリルはテストにできません。</source>
+        <translation>There are no kanji words to test. A kana drill cannot be a test.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
