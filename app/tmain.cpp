@@ -482,7 +482,9 @@ bool TMain::drawChange(ErrorShown shown)
         if (shown == ErrorShown::InDialog) {
             m_dialogs.showError(this, error.message());
         } else {
+            // Goes, as a note on the sheet does, once the sheet can be drawn again.
             showStatus(error.message());
+            m_sheetNote = error.message();
         }
         return false;
     }

@@ -433,6 +433,9 @@ void TestTMain::changeThatCannotBeDrawn()
     window.click("btnPrint");
     QCOMPARE(window.dialogs.errors, QStringList{message});
     QVERIFY(window.printer.jobs.isEmpty());
+    // Mended, the message goes.
+    QTest::keyClick(window.control<QLineEdit>("edtPrnNum"), Qt::Key_Backspace);
+    QTRY_COMPARE(window.main.statusMessage(), QString());
 }
 
 void TestTMain::pagingThroughTheAnswers()
