@@ -62,18 +62,18 @@ int exportSheets(const ExportRequest &request)
         }
         document.setLines(lines);
     }
-    if (const QString note = StrokeOrderNote(request.settings); !note.isEmpty()) {
-        QTextStream(stderr) << "hekira: " << QCoreApplication::translate("main", "注意: ") << note
-                            << Qt::endl;
-    }
     RandomGenerator random(request.seed.value_or(RandomGenerator::clockSeed()));
     FontFaces faces;
     RubyAnnotator words;
     SchoolReadingSource readings(words);
     KanjiDrillSource drill;
-    // A drill puts more bands on larger paper.
+    // The paper: a drill puts more bands on larger paper, and stroke numbers grow with it.
     SheetSettings settings = request.settings;
     settings.PaperWidth = PaperSize::widthMillimetres(request.paper);
+    if (const QString note = StrokeOrderNote(settings); !note.isEmpty()) {
+        QTextStream(stderr) << "hekira: " << QCoreApplication::translate("main", "注意: ") << note
+                            << Qt::endl;
+    }
     Worksheet sheet(settings, document.pageLines(), random, {&readings, &faces, &drill});
     const qint32 page = request.page - 1;
     if (!request.pngFile.isEmpty()) {

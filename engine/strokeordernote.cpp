@@ -6,6 +6,25 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+constexpr int A4Width = 210; // millimetres
+
+// The most cells a line on paper this wide may hold for the numbers to be read: as
+// many as keep a cell as wide as on A4 at its most, and never fewer than the fewest.
+qint32 readableCells(int paperWidth)
+{
+    qint32 readable = CellCounts.front();
+    for (const qint32 cells : CellCounts) {
+        if (cells * A4Width <= MaxStrokeOrderCells * paperWidth) {
+            readable = cells;
+        }
+    }
+    return readable;
+}
+
+} // namespace
+
 QString StrokeOrderNote(const SheetSettings &settings)
 {
     if (settings.StrokeOrder != 1 || settings.FrameNum < 0 ||
@@ -13,12 +32,20 @@ QString StrokeOrderNote(const SheetSettings &settings)
         return {};
     }
     const qint32 cells = CellCounts[static_cast<size_t>(settings.FrameNum)];
-    if (cells <= MaxStrokeOrderCells) {
+    const qint32 readable = readableCells(settings.PaperWidth);
+    if (cells <= readable) {
         return {};
     }
+    if (settings.PaperWidth == A4Width) {
+        return QCoreApplication::translate("StrokeOrderNote",
+                                           "一行 %1 マスでは筆順の数字が小さくて読めません。A4 "
+                                           "で読めるのは一行 %2 マスまでです。")
+            .arg(cells)
+            .arg(readable);
+    }
     return QCoreApplication::translate("StrokeOrderNote",
-                                       "一行 %1 マスでは筆順の数字が小さくて読めません。A4 "
+                                       "一行 %1 マスでは筆順の数字が小さくて読めません。この用紙"
                                        "で読めるのは一行 %2 マスまでです。")
         .arg(cells)
-        .arg(MaxStrokeOrderCells);
+        .arg(readable);
 }

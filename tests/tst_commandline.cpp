@@ -857,6 +857,13 @@ void TestCommandLine::strokeOrderNote_data()
         << u"hekira: 注意: 一行 10 マスでは筆順の数字が小さくて読めません。A4 "
            u"で読めるのは一行 8 マスまでです。\n"_s;
     QTest::newRow("20 cells without stroke order") << QStringList{u"--cells=20"_s} << QString();
+    // The numbers grow with the paper: 9 cells read on B4, 8 do not on B5.
+    QTest::newRow("B4, 9 cells: readable")
+        << QStringList{u"--stroke-order"_s, u"--cells=9"_s, u"--paper=B4"_s} << QString();
+    QTest::newRow("B5, 8 cells: too small")
+        << QStringList{u"--stroke-order"_s, u"--cells=8"_s, u"--paper=B5"_s}
+        << u"hekira: 注意: 一行 8 マスでは筆順の数字が小さくて読めません。この用紙"
+           u"で読めるのは一行 6 マスまでです。\n"_s;
 }
 
 void TestCommandLine::strokeOrderNote()

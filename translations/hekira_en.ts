@@ -696,6 +696,10 @@ Shift_JIS, as in names, are drawn in IPAmj Mincho (IPA Font License).
         <source>一行 %1 マスでは筆順の数字が小さくて読めません。A4 で読めるのは一行 %2 マスまでです。</source>
         <translation>With %1 squares a line the stroke order numbers are too small to read. On A4 they are readable up to %2 squares a line.</translation>
     </message>
+    <message>
+        <source>一行 %1 マスでは筆順の数字が小さくて読めません。この用紙で読めるのは一行 %2 マスまでです。</source>
+        <translation>With %1 squares a line the stroke order numbers are too small to read. On this paper they are readable up to %2 squares a line.</translation>
+    </message>
 </context>
 <context>
     <name>TFEditLine</name>
