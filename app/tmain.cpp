@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <array>
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -144,13 +145,13 @@ void TMain::connectChanges()
     m_changeTimer->setSingleShot(true);
     m_changeTimer->setInterval(ChangePauseMs);
     connect(m_changeTimer, &QTimer::timeout, this, [this] { drawChange(ErrorShown::InStatus); });
-    connect(m_options, &OptionPanel::changed, this, &TMain::sheetChanged);
+    connect(m_options, &OptionPanel::changed, this, &TMain::storedOptionChanged);
+    connect(m_questionSentence, &QLineEdit::textChanged, this, &TMain::storedOptionChanged);
+    connect(m_paper, &QComboBox::currentIndexChanged, this, &TMain::storedOptionChanged);
+    connect(m_exMoji, &QPlainTextEdit::textChanged, this, &TMain::textChanged);
     connect(m_drillCharacters, &RadioGroup::itemIndexChanged, this, &TMain::sheetChanged);
     connect(m_prnNumPrint, &RadioGroup::itemIndexChanged, this, &TMain::sheetChanged);
     connect(m_prnNum, &QLineEdit::textEdited, this, &TMain::sheetChanged);
-    connect(m_questionSentence, &QLineEdit::textChanged, this, &TMain::sheetChanged);
-    connect(m_exMoji, &QPlainTextEdit::textChanged, this, &TMain::sheetChanged);
-    connect(m_paper, &QComboBox::currentIndexChanged, this, &TMain::sheetChanged);
 }
 
 void TMain::restoreSettings()
@@ -460,6 +461,18 @@ void TMain::sheetChanged()
     m_changeTimer->start();
 }
 
+void TMain::storedOptionChanged()
+{
+    m_optionsToStore = true;
+    sheetChanged();
+}
+
+void TMain::textChanged()
+{
+    m_textToKeep = true;
+    sheetChanged();
+}
+
 bool TMain::drawPendingChange()
 {
     if (!m_changeTimer->isActive()) {
@@ -471,9 +484,15 @@ bool TMain::drawPendingChange()
 
 bool TMain::drawChange(ErrorShown shown)
 {
-    keepRecovery();
+    // The settings file and the recovery copy are written only for what changed: typing
+    // in the memo stores no option, a click on an option copies no text.
+    if (std::exchange(m_textToKeep, false)) {
+        keepRecovery();
+    }
     try {
-        storeSettings();
+        if (std::exchange(m_optionsToStore, false)) {
+            storeSettings();
+        }
         // Until a first preview, nothing is shown that could be out of date.
         if (m_print->isEnabled()) {
             drawPreview(m_preview->page());

@@ -86,8 +86,13 @@ private Q_SLOTS:
     void showLargePreview();
     void setUpPrinter();
     void repaintPreview();
-    /// An option, the text or the sentence changed: stored, and drawn after a pause.
+    /// Something the sheet draws changed: drawn after a pause.
     void sheetChanged();
+    /// An option the settings file keeps changed (the sentence and paper too): stored
+    /// and drawn after a pause.
+    void storedOptionChanged();
+    /// The memo's text changed: kept in the recovery copy and drawn after a pause.
+    void textChanged();
 
 private:
     template <typename T> T *control(const char *name) const;
@@ -161,6 +166,8 @@ private:
     QString m_sheetNote; ///< what showSheetNotes() last said
     int m_statusWidth = 0;
     QTimer *m_changeTimer = nullptr;
+    bool m_optionsToStore = false; ///< since the last drawn change
+    bool m_textToKeep = false;     ///< since the last drawn change
     qint32 m_printNumber = 1;
     QByteArray m_useFont;
     /// Whether the face was chosen, in the dialog or before a restart: the dialog
