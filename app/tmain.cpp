@@ -355,8 +355,8 @@ template <typename Command> bool TMain::print(Command command)
         m_printNumber = sheet.settings().PrintNumber;
         throw;
     }
+    m_printNumber = sheet.settings().PrintNumber;
     if (!done) {
-        m_printNumber = sheet.settings().PrintNumber;
         return false;
     }
     SheetSettings settings = sheet.settings();
@@ -413,17 +413,7 @@ namespace {
 // widest that fits, or -1 when even the narrowest does not.
 int rewrapWidth(const SheetSettings &settings)
 {
-    if (settings.FrameNum < 0 || settings.FrameNum >= qint32(CellCounts.size())) {
-        return -1;
-    }
-    const qint32 shown =
-        PatternRowCapacity(settings, CellCounts[static_cast<size_t>(settings.FrameNum)]);
-    for (int index = int(CellCounts.size()) - 1; index >= 0; --index) {
-        if (CellCounts[size_t(index)] <= shown) {
-            return index;
-        }
-    }
-    return -1;
+    return CellCountIndexAtMost(PatternRowCapacity(settings, CellCountAt(settings.FrameNum)));
 }
 
 } // namespace

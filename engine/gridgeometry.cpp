@@ -1,5 +1,7 @@
 #include "gridgeometry.h"
 
+#include <algorithm>
+
 #include <array>
 
 namespace {
@@ -113,6 +115,20 @@ GridGeometry SelectGridGeometry(int furiganaFrame, int direction, int cellIndex,
     geometry.SmallKanaDrop = row.smallKanaDrop;
     geometry.PunctDrop = row.punctDrop;
     return geometry;
+}
+
+qint32 CellCountAt(int cellIndex)
+{
+    if (cellIndex < 0 || cellIndex >= qint32(CellCounts.size())) {
+        return 0;
+    }
+    return CellCounts[static_cast<size_t>(cellIndex)];
+}
+
+int CellCountIndexAtMost(qint32 cells)
+{
+    // The counts ascend: the ones at most `cells` are a prefix.
+    return int(std::ranges::upper_bound(CellCounts, cells) - CellCounts.begin()) - 1;
 }
 
 qint32 LinesPerPageFor(int furiganaFrame, int cellIndex)

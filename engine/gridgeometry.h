@@ -12,6 +12,12 @@ inline constexpr std::array<qint32, 10> CellCounts{4, 5, 6, 7, 8, 9, 10, 12, 15,
 /// The cell counts as decimal texts, in index order.
 QStringList cellCountTexts();
 
+/// The cells a line holds at a cell count index; 0 for an index out of range.
+qint32 CellCountAt(int cellIndex);
+/// The index of the largest cell count that is at most `cells`; -1 when even the
+/// fewest are more.
+int CellCountIndexAtMost(qint32 cells);
+
 /// Size and place of the writing grid of one page. Lengths are device pixels,
 /// except GridTop, GridLeft, SmallKanaDrop and PunctDrop, which stay in reference
 /// units and are scaled at each use.

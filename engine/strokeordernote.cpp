@@ -14,24 +14,17 @@ constexpr int A4Width = 210; // millimetres
 // many as keep a cell as wide as on A4 at its most, and never fewer than the fewest.
 qint32 readableCells(int paperWidth)
 {
-    qint32 readable = CellCounts.front();
-    for (const qint32 cells : CellCounts) {
-        if (cells * A4Width <= MaxStrokeOrderCells * paperWidth) {
-            readable = cells;
-        }
-    }
-    return readable;
+    return CellCountAt(qMax(0, CellCountIndexAtMost(MaxStrokeOrderCells * paperWidth / A4Width)));
 }
 
 } // namespace
 
 QString StrokeOrderNote(const SheetSettings &settings)
 {
-    if (settings.StrokeOrder != 1 || settings.FrameNum < 0 ||
-        settings.FrameNum >= qint32(CellCounts.size())) {
+    const qint32 cells = CellCountAt(settings.FrameNum);
+    if (settings.StrokeOrder != 1 || cells == 0) {
         return {};
     }
-    const qint32 cells = CellCounts[static_cast<size_t>(settings.FrameNum)];
     const qint32 readable = readableCells(settings.PaperWidth);
     if (cells <= readable) {
         return {};

@@ -157,12 +157,11 @@ qint32 Worksheet::lineCount() const
 
 qint32 Worksheet::linesCut() const
 {
-    if ((m_settings.SheetKind == 1 && drillBands(m_settings)) || m_settings.FrameNum < 0 ||
-        m_settings.FrameNum >= qint32(CellCounts.size())) {
+    const qint32 cells = CellCountAt(m_settings.FrameNum);
+    if ((m_settings.SheetKind == 1 && drillBands(m_settings)) || cells == 0) {
         return 0;
     }
-    const qint32 shown =
-        PatternRowCapacity(m_settings, CellCounts[static_cast<size_t>(m_settings.FrameNum)]);
+    const qint32 shown = PatternRowCapacity(m_settings, cells);
     return static_cast<qint32>(std::ranges::count_if(
         m_lines, [shown](const CellLine &line) { return line.cellCount() > shown; }));
 }

@@ -13,6 +13,7 @@ private Q_SLOTS:
     void outOfRange();
     void scaledAtPrinterResolution();
     void lastLineWithinPage();
+    void cellCountLookups();
 };
 
 void TestGridGeometry::previewValues_data()
@@ -101,6 +102,20 @@ void TestGridGeometry::lastLineWithinPage()
             QVERIFY2(past == (end > 441), qPrintable(QString::number(end)));
             QVERIFY(g.GridLeft + g.CellsPerLine * g.CellSize <= 313);
         }
+    }
+}
+
+void TestGridGeometry::cellCountLookups()
+{
+    // Index to count, and back to the widest count that fits, at the edges.
+    QCOMPARE(CellCountAt(-1), 0);
+    QCOMPARE(CellCountAt(0), 4);
+    QCOMPARE(CellCountAt(9), 20);
+    QCOMPARE(CellCountAt(10), 0);
+    const std::array<std::pair<qint32, int>, 6> atMost{
+        {{3, -1}, {4, 0}, {11, 6}, {12, 7}, {20, 9}, {100, 9}}};
+    for (const auto &[cells, index] : atMost) {
+        QCOMPARE(CellCountIndexAtMost(cells), index);
     }
 }
 
