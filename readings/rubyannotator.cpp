@@ -149,9 +149,8 @@ void readWords(QStringView text, const QList<WordReader::Word> &words, qsizetype
             }
         } else {
             const QStringView word = text.sliced(start, words[w].end - start);
-            const QString reading = Characters::hasKanji(word)
-                                        ? hiraganaReading(words[w].reading).value_or(QString())
-                                        : QString();
+            // The words reader reads only words with kanji.
+            const QString reading = hiraganaReading(words[w].reading).value_or(QString());
             readWord(text, start, words[w].end,
                      FixedReadings::wordReading(word, reading).value_or(reading), out);
         }
