@@ -39,7 +39,7 @@ QStringView GradeKanji::kanji(int grade)
                 .arg(grade));
     }
     const std::u16string_view list = GradeLists[grade - 1];
-    return QStringView(list.data(), qsizetype(list.size()));
+    return QStringView(list);
 }
 
 TextDocument GradeKanji::document(int grade)
@@ -49,7 +49,7 @@ TextDocument GradeKanji::document(int grade)
 
 TextDocument GradeKanji::kanaDocument(KanaScript script)
 {
-    QString kana = QStringView(Gojuon.data(), qsizetype(Gojuon.size())).toString();
+    QString kana = QStringView(Gojuon).toString();
     if (script == KanaScript::Katakana) {
         for (QChar &c : kana) {
             c = Kana::katakana(c);

@@ -124,7 +124,7 @@ Spelling spelling(const QString &reading)
 QString GradeOrder::listReading(const SchoolKanji &kanji)
 {
     if (const KunListed *listed = kunListed(kanji.literal)) {
-        return QStringView(listed->reading.data(), qsizetype(listed->reading.size())).toString();
+        return QStringView(listed->reading).toString();
     }
     if (!kanji.onReadings.isEmpty()) {
         return Kana::hiragana(kanji.onReadings.first());

@@ -23,7 +23,5 @@ QStringList DrillKana::words(char32_t kana)
     if (found == KanaRecords.end() || found->kana != kana) {
         return {};
     }
-    return QStringView(found->words.data(), qsizetype(found->words.size()))
-        .toString()
-        .split(u'、', Qt::SkipEmptyParts);
+    return QStringView(found->words).toString().split(u'、', Qt::SkipEmptyParts);
 }

@@ -35,7 +35,7 @@ static_assert(std::ranges::is_sorted(KanjiRecords, {}, &KanjiRecord::kanji));
 
 QString text(std::u16string_view view)
 {
-    return QStringView(view.data(), qsizetype(view.size())).toString();
+    return QStringView(view).toString();
 }
 
 QStringList list(std::u16string_view view)

@@ -5,18 +5,12 @@
 
 #include <QSet>
 #include <algorithm>
-#include <array>
 #include <tuple>
 #include <utility>
 
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// Tags of a spelling or reading a school would not teach.
-constexpr std::array<QStringView, 6> UnusualForms{
-    u"(iK)", u"(ik)", u"(oK)", u"(ok)", u"(io)", u"(ateji)",
-};
 
 // Kana, but not the small ヵ and ヶ that stand for a counter (三ヶ月 read か).
 bool isKana(char32_t c)
@@ -79,8 +73,7 @@ bool unusual(const EdictReader::Entry &entry)
 {
     return WordTags::firstSense(entry.glosses).contains(u"(uk)"_s) ||
            WordTags::rude(entry.glosses) || WordTags::leftOut(entry.spelling) ||
-           std::ranges::any_of(UnusualForms,
-                               [&](QStringView tag) { return entry.glosses.contains(tag); });
+           WordTags::unusualForm(entry.glosses);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drillkanji.h"
 #include "edictreader.h"
 
 #include <QHash>
@@ -35,22 +36,9 @@ public:
     static constexpr int FewestWords = 2;
     static constexpr int LongestWord = 4;
 
-    /// A part of a word with its reading: a kanji, a run read whole, or kana (no reading).
-    struct Piece {
-        QString text;
-        QString reading;
-
-        bool operator==(const Piece &) const = default;
-    };
-
-    struct Word {
-        QString spelling;
-        QString reading;
-        QList<Piece> pieces;
-        bool common = false; ///< a (P) word, not one of the notes
-
-        bool operator==(const Word &) const = default;
-    };
+    /// The words chosen here are the ones the drill table holds.
+    using Piece = DrillKanji::Piece;
+    using Word = DrillKanji::Word;
 
     /// Puts a word's reading on its pieces.
     using Splitter = std::function<QList<Piece>(const QString &spelling, const QString &reading)>;

@@ -1,5 +1,6 @@
 #include "joyotable.h"
 
+#include "drillkanji.h"
 #include "hekiraerror.h"
 #include "textfile.h"
 
@@ -48,11 +49,11 @@ QList<QStringList> rows(const QString &table, const QByteArray &bytes, const QSt
 int grade(const QString &table, qsizetype line, const QString &field)
 {
     if (field == u"S"_s) {
-        return JoyoTable::SecondaryGrade;
+        return DrillKanji::SecondaryGrade;
     }
     bool ok = false;
     const int value = field.toInt(&ok);
-    if (!ok || value < 1 || value >= JoyoTable::SecondaryGrade) {
+    if (!ok || value < 1 || value >= DrillKanji::SecondaryGrade) {
         fail(table, line, u"学年 \"%1\" は 1 から 6 か S ではありません。"_s.arg(field));
     }
     return value;

@@ -14,12 +14,9 @@
 /// build reads them.
 namespace JoyoTable {
 
-/// The secondary-school kanji's grade: after every school grade.
-constexpr int SecondaryGrade = 7;
-
 struct Kanji {
     char32_t kanji = 0;
-    int grade = 0; ///< 1 to 6, or SecondaryGrade
+    int grade = 0; ///< 1 to 6, or DrillKanji::SecondaryGrade
     int strokes = 0;
     QStringList onReadings;        ///< the Jōyō table's, in its order
     QStringList kunReadings;       ///< the Jōyō table's, in its order

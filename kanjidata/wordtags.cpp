@@ -14,6 +14,10 @@ constexpr std::array<QStringView, 28> SpecialTags{
     u"(ling)",   u"(Buddh)", u"(baseb)", u"(mil)",  u"(law)",    u"(biol)",    u"(MA)",
 };
 constexpr std::array<QStringView, 4> RudeTags{u"(vulg)", u"(X)", u"(sens)", u"(derog)"};
+// Tags of a spelling or reading a school would not teach.
+constexpr std::array<QStringView, 6> UnusualFormTags{
+    u"(iK)", u"(ik)", u"(oK)", u"(ok)", u"(io)", u"(ateji)",
+};
 
 // (P) words that pass the tags yet do not belong on a child's sheet.
 constexpr std::array<QStringView, 25> LeftOut{
@@ -56,6 +60,11 @@ bool WordTags::nounOrVerb(QStringView sense)
 bool WordTags::rude(const QString &glosses)
 {
     return hasAny(glosses, RudeTags);
+}
+
+bool WordTags::unusualForm(const QString &glosses)
+{
+    return hasAny(glosses, UnusualFormTags);
 }
 
 bool WordTags::special(QStringView sense)

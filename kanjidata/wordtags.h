@@ -15,6 +15,9 @@ QStringList partsOfSpeech(QStringView sense);
 bool nounOrVerb(QStringView sense);
 /// Whether any sense is marked vulgar, rude, sensitive or X-rated: never on a sheet.
 bool rude(const QString &glosses);
+/// Whether the entry's spelling or reading is irregular, outdated or ateji (iK ik oK ok
+/// io ateji): not the form a school teaches.
+bool unusualForm(const QString &glosses);
 /// Whether the first sense belongs to a field or register a child does not read in:
 /// old, shortened, spoken, polite or humble, a sound word, or a science's, law's,
 /// religion's or sport's own (arch, abbr, col, hon, on-mim, chem, law, Buddh, baseb …).

@@ -157,17 +157,12 @@ const Numeral *numeral(QChar c)
     return found == Numerals.end() ? nullptr : &*found;
 }
 
-QStringView view(std::u16string_view text)
-{
-    return {text.data(), qsizetype(text.size())};
-}
-
 // The counter `text` begins with, the longest of those that fit.
 const Counter *counterAt(QStringView text)
 {
     const Counter *found = nullptr;
     for (const Counter &counter : Table) {
-        if (text.startsWith(view(counter.text)) &&
+        if (text.startsWith(QStringView(counter.text)) &&
             (!found || counter.text.size() > found->text.size())) {
             found = &counter;
         }
@@ -179,7 +174,7 @@ const Counter *counterAt(QStringView text)
 // or ending in a small っ where the counter doubles it.
 QString numberBefore(QChar number, QString reading, const Counter &counter)
 {
-    const QStringView numbers = view(counter.numbers);
+    const QStringView numbers(counter.numbers);
     const qsizetype at = numbers.indexOf(number);
     if (at >= 0) {
         qsizetype end = at + 1;
@@ -248,16 +243,16 @@ QStringView dayAfter(QStringView digits, bool afterMonth)
     }
     const auto day = std::ranges::find(Days, number, &Day::number);
     if (day == std::end(Days) || (day->afterMonthOnly && !afterMonth)) {
-        return view(OtherDays);
+        return QStringView(OtherDays);
     }
-    return view(day->reading);
+    return QStringView(day->reading);
 }
 
 // The counter at `at` of the text, after a number whose numeral said last is `said`,
 // read kanji by kanji.
 void readCounter(Counters::Counted &counted, qsizetype at, QChar said, const Counter &counter)
 {
-    const QList<QStringView> readings = view(counter.reading).split(u' ');
+    const QList<QStringView> readings = QStringView(counter.reading).split(u' ');
     qsizetype word = 0;
     for (qsizetype i = 0; i < qsizetype(counter.text.size()); ++i) {
         if (Characters::isKanji(counter.text[size_t(i)])) {
@@ -310,7 +305,7 @@ std::optional<Counters::Counted> Counters::read(QStringView text, bool afterMont
     Counted counted;
     for (qsizetype i = 0; i < digits; ++i) {
         const QChar number = text[i];
-        QString reading = view(numeral(number)->reading).toString();
+        QString reading = QStringView(numeral(number)->reading).toString();
         // 百 and 千 change after the numeral before them, as counters do.
         if (const Counter *power = i > 0 ? counterAt(text.sliced(i, 1)) : nullptr) {
             reading = counterAfter(text[i - 1], *power, reading);

@@ -203,11 +203,6 @@ constexpr bool onlyWholeShare()
 }
 static_assert(onlyWholeShare());
 
-QStringView view(std::u16string_view text)
-{
-    return {text.data(), qsizetype(text.size())};
-}
-
 } // namespace
 
 FixedReadings::Words FixedReadings::wholeWordsAt(QStringView kanji)
@@ -220,8 +215,8 @@ FixedReadings::Words FixedReadings::wholeWordsAt(QStringView kanji)
     for (auto entry =
              std::ranges::lower_bound(Sorted, std::u16string_view(&first, 1), {}, &Entry::kanji);
          entry != Sorted.end() && entry->kanji.front() == first; ++entry) {
-        if (entry->kind != Kind::Split && kanji.startsWith(view(entry->kanji))) {
-            words.append({view(entry->kanji), view(entry->reading)});
+        if (entry->kind != Kind::Split && kanji.startsWith(QStringView(entry->kanji))) {
+            words.append({QStringView(entry->kanji), QStringView(entry->reading)});
         }
     }
     return words;
@@ -248,7 +243,7 @@ std::optional<QStringView> FixedReadings::reading(QStringView run)
     if (!entry || entry->kind == Kind::Whole) {
         return std::nullopt;
     }
-    return view(entry->reading);
+    return QStringView(entry->reading);
 }
 
 std::optional<QStringView> FixedReadings::dayReading(QStringView run)
@@ -257,7 +252,7 @@ std::optional<QStringView> FixedReadings::dayReading(QStringView run)
     if (!entry || !entry->dayOfMonth) {
         return std::nullopt;
     }
-    return view(entry->reading);
+    return QStringView(entry->reading);
 }
 
 namespace {
@@ -285,8 +280,8 @@ constexpr Override Overrides[] = {
 std::optional<QString> FixedReadings::wordReading(QStringView word, QStringView dictionaryReading)
 {
     for (const Override &entry : Overrides) {
-        if (!word.startsWith(view(entry.word)) ||
-            !dictionaryReading.startsWith(view(entry.dictionary))) {
+        if (!word.startsWith(QStringView(entry.word)) ||
+            !dictionaryReading.startsWith(QStringView(entry.dictionary))) {
             continue;
         }
         // What follows the entry is okurigana, read as written.
@@ -294,7 +289,7 @@ std::optional<QString> FixedReadings::wordReading(QStringView word, QStringView 
         const QStringView read = dictionaryReading.sliced(qsizetype(entry.dictionary.size()));
         if (okurigana == read && (entry.verb || okurigana.isEmpty()) &&
             std::all_of(okurigana.begin(), okurigana.end(), Kana::isHiragana)) {
-            return view(entry.reading).toString().append(read);
+            return QStringView(entry.reading).toString().append(read);
         }
     }
     return std::nullopt;

@@ -63,6 +63,18 @@ qsizetype kanjiRunEnd(QStringView text, qsizetype at)
     return at;
 }
 
+// The word from `first` on that ends at `end`, if one does.
+std::optional<qsizetype> lastWordEndingAt(const QList<WordReader::Word> &words, qsizetype first,
+                                          qsizetype end)
+{
+    for (qsizetype w = first; w < words.size() && words[w].end <= end; ++w) {
+        if (words[w].end == end) {
+            return w;
+        }
+    }
+    return std::nullopt;
+}
+
 // A run of kanji that stands alone and always reads one way, from the word `first` on
 // (MeCab reads 一人 as 一 いち and 人 にん), or a day of the month ending the run right
 // after a word ending in 月 (五月|五日: 五 ご, 日 にち for いつか): the last word it takes
@@ -87,10 +99,8 @@ std::optional<StandingRun> standingRun(QStringView text, const QList<WordReader:
     if (!reading) {
         return std::nullopt;
     }
-    for (qsizetype w = first; w < words.size() && words[w].end <= end; ++w) {
-        if (words[w].end == end) {
-            return StandingRun{w, *reading};
-        }
+    if (const std::optional<qsizetype> last = lastWordEndingAt(words, first, end)) {
+        return StandingRun{*last, *reading};
     }
     return std::nullopt;
 }
@@ -111,16 +121,12 @@ std::optional<CountedRun> countedRun(QStringView text, const QList<WordReader::W
     if (!counted) {
         return std::nullopt;
     }
-    const qsizetype end = start + counted->length;
-    for (qsizetype w = first; w < words.size() && words[w].end <= end; ++w) {
-        if (words[w].end == end && w == first) {
-            return std::nullopt;
-        }
-        if (words[w].end == end) {
-            return CountedRun{w, std::move(*counted)};
-        }
+    // A number and counter that are one word keep the dictionary's reading.
+    const std::optional<qsizetype> last = lastWordEndingAt(words, first, start + counted->length);
+    if (!last || *last == first) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return CountedRun{*last, std::move(*counted)};
 }
 
 // Text with nothing but text and its words: each word with kanji gets the dictionary's
@@ -143,9 +149,8 @@ void readWords(QStringView text, const QList<WordReader::Word> &words, qsizetype
             }
         } else {
             const QStringView word = text.sliced(start, words[w].end - start);
-            const QString reading = Characters::hasKanji(word)
-                                        ? hiraganaReading(words[w].reading).value_or(QString())
-                                        : QString();
+            // The words reader reads only words with kanji.
+            const QString reading = hiraganaReading(words[w].reading).value_or(QString());
             readWord(text, start, words[w].end,
                      FixedReadings::wordReading(word, reading).value_or(reading), out);
         }

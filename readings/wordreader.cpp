@@ -151,10 +151,13 @@ QList<WordReader::Word> WordReader::words(QStringView text)
         QList<bool> otherNames;
         const QList<Word> otherWords = pathWords(text, other, bytes, positions, otherNames);
         for (qsizetype w = 0; w < words.size(); ++w) {
+            if (!names[w]) {
+                continue;
+            }
             const auto same = std::ranges::find_if(otherWords, [&](const Word &word) {
                 return word.start == words[w].start && word.end == words[w].end;
             });
-            if (names[w] && same != otherWords.end() && !otherNames[same - otherWords.begin()] &&
+            if (same != otherWords.end() && !otherNames[same - otherWords.begin()] &&
                 !same->reading.isEmpty()) {
                 words[w].reading = same->reading;
                 names[w] = false;
