@@ -120,15 +120,6 @@ QStringList grades()
     return items;
 }
 
-QStringList papers()
-{
-    QStringList items;
-    for (const PaperSize &paper : PaperSize::all()) {
-        items << paper.name;
-    }
-    return items;
-}
-
 // What a drill takes its characters of: the text lines, a grade's kanji, the kana.
 QStringList drillCharacters()
 {
@@ -184,7 +175,7 @@ constexpr auto Controls = std::to_array<Control>({
     {Button, SpecialTab, "btnSetPrn", {96, 18, 77, 25}, QT_TRANSLATE_NOOP("WindowLayout", "印刷の設定")},
     {ComboBox, SpecialTab, "cbPaper", {178, 18, 63, 25}, {},
         QT_TRANSLATE_NOOP("WindowLayout", "用紙: 印刷とPDF保存の紙 (A4、B5、B4、A3 は同じ形で、ﾌﾟﾚﾋﾞｭｰのとおりに大きさだけ変わります)"),
-        papers},
+        PaperSize::names},
     // The two header fields side by side and the colours in one row leave room for
     // the guide and character options below them.
     {Radio, SpecialTab, "rgDay", {8, 50, 113, 41}, QT_TRANSLATE_NOOP("WindowLayout", "月日の印刷"), {}, noYes, 2},
