@@ -299,15 +299,6 @@ QWidget *memo(QWidget *parent)
     return memo;
 }
 
-QWidget *pageBox(QWidget *parent)
-{
-    auto *box = new QSpinBox(parent);
-    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    box->setAlignment(Qt::AlignCenter);
-    box->setKeyboardTracking(false);
-    return box;
-}
-
 QWidget *title(const Control &control, QWidget *parent)
 {
     auto *title = new QLabel(WindowLayout::tr(control.caption), parent);
@@ -391,7 +382,7 @@ QWidget *make(const Control &control, QWidget *parent)
     case Kind::PrintButton:
         return button(control, parent);
     case Kind::PageBox:
-        return pageBox(parent);
+        return WindowLayout::pageBox(parent);
     case Kind::Memo:
         return memo(parent);
     case Kind::Radio:
@@ -424,6 +415,15 @@ QFont WindowLayout::fitted(QFont font, const QString &text, int width)
         font.setPixelSize(font.pixelSize() - 1);
     }
     return font;
+}
+
+QSpinBox *WindowLayout::pageBox(QWidget *parent)
+{
+    auto *box = new QSpinBox(parent);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->setAlignment(Qt::AlignCenter);
+    box->setKeyboardTracking(false);
+    return box;
 }
 
 void WindowLayout::build(QMainWindow &window)
