@@ -89,11 +89,7 @@ QPageSize::PageSizeId paper(const QString &value)
     if (const std::optional<PaperSize> named = PaperSize::named(value)) {
         return named->id;
     }
-    QStringList valid;
-    for (const PaperSize &paper : PaperSize::all()) {
-        valid << paper.name;
-    }
-    badValue(u"--paper"_s, value, valid.join(u", "));
+    badValue(u"--paper"_s, value, PaperSize::names().join(u", "));
 }
 
 TextEncoding encoding(const QString &value)

@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "hekiraerror.h"
+#include "windowlayout.h"
 
 #include <QActionGroup>
 #include <QPrintPreviewWidget>
@@ -67,11 +68,8 @@ void LargePreview::addToolBar()
     };
     connect(add(tr("前頁"), u"previous"_s), &QAction::triggered, this,
             [this] { goToPage(m_view->currentPage() - 1); });
-    m_pageBox = new QSpinBox(bar);
+    m_pageBox = WindowLayout::pageBox(bar);
     m_pageBox->setObjectName(u"page"_s);
-    m_pageBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    m_pageBox->setAlignment(Qt::AlignCenter);
-    m_pageBox->setKeyboardTracking(false);
     m_pageBox->setToolTip(tr("頁の番号を入れて Enter で、その頁に移ります"));
     bar->addWidget(m_pageBox);
     connect(m_pageBox, &QSpinBox::valueChanged, this, &LargePreview::goToPage);

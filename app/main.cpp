@@ -115,11 +115,11 @@ int listFonts()
     return 0;
 }
 
-int runWindow(QApplication &application, const ExportRequest &request)
+int runWindow(QApplication &application, const ExportRequest &request,
+              const SettingsStore &settings)
 {
     QtPrinter printer;
     QtDialogs dialogs(printer.qprinter());
-    const SettingsStore settings(SettingsStore::defaultPath());
     RubyAnnotator words;
     SchoolReadingSource readings(words);
     KanjiDrillSource drill;
@@ -193,7 +193,7 @@ int run(int argc, char **argv)
     QtTranslations::install(application);
     // Desktops find the menu entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(u"io.github.hekira.Hekira"_s);
-    return runWindow(application, request);
+    return runWindow(application, request, stored);
 }
 
 } // namespace

@@ -25,6 +25,15 @@ std::span<const PaperSize> PaperSize::all()
     return Papers;
 }
 
+QStringList PaperSize::names()
+{
+    QStringList names;
+    for (const PaperSize &paper : Papers) {
+        names << paper.name;
+    }
+    return names;
+}
+
 std::optional<PaperSize> PaperSize::named(QStringView name)
 {
     for (const PaperSize &paper : Papers) {

@@ -2,6 +2,7 @@
 
 #include <QLatin1StringView>
 #include <QPageSize>
+#include <QStringList>
 #include <optional>
 #include <span>
 
@@ -16,6 +17,8 @@ struct PaperSize {
 
     /// A4 first: the paper a sheet is laid out for.
     static std::span<const PaperSize> all();
+    /// The names of all(), in its order.
+    static QStringList names();
     /// The paper of this name, in any case; none for another name.
     static std::optional<PaperSize> named(QStringView name);
 };

@@ -5,7 +5,6 @@
 #include "printprogress.h"
 
 #include <QColorDialog>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -91,15 +90,11 @@ std::optional<Color> QtDialogs::chooseColor(QWidget *parent)
 
 Dialogs::UnsavedAnswer QtDialogs::askToSave(QWidget *parent)
 {
-    QMessageBox box(
-        QMessageBox::Warning, u"Hekira"_s,
-        QCoreApplication::translate("QtDialogs", "ﾃﾞｰﾀが変更されています。保存しますか?"),
-        QMessageBox::NoButton, parent);
-    QPushButton *save = box.addButton(QCoreApplication::translate("QtDialogs", "保存する"),
-                                      QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(QCoreApplication::translate("QtDialogs", "保存しない"),
-                                         QMessageBox::DestructiveRole);
-    box.addButton(QCoreApplication::translate("QtDialogs", "キャンセル"), QMessageBox::RejectRole);
+    QMessageBox box(QMessageBox::Warning, u"Hekira"_s, tr("ﾃﾞｰﾀが変更されています。保存しますか?"),
+                    QMessageBox::NoButton, parent);
+    QPushButton *save = box.addButton(tr("保存する"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(tr("保存しない"), QMessageBox::DestructiveRole);
+    box.addButton(tr("キャンセル"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.exec();
     if (box.clickedButton() == save) {
@@ -111,13 +106,10 @@ Dialogs::UnsavedAnswer QtDialogs::askToSave(QWidget *parent)
 bool QtDialogs::askToRecover(QWidget *parent)
 {
     QMessageBox box(QMessageBox::Question, u"Hekira"_s,
-                    QCoreApplication::translate(
-                        "QtDialogs", "前回、保存されずに終わったﾃﾞｰﾀがあります。元に戻しますか?"),
+                    tr("前回、保存されずに終わったﾃﾞｰﾀがあります。元に戻しますか?"),
                     QMessageBox::NoButton, parent);
-    QPushButton *recover = box.addButton(QCoreApplication::translate("QtDialogs", "元に戻す"),
-                                         QMessageBox::AcceptRole);
-    box.addButton(QCoreApplication::translate("QtDialogs", "破棄する"),
-                  QMessageBox::DestructiveRole);
+    QPushButton *recover = box.addButton(tr("元に戻す"), QMessageBox::AcceptRole);
+    box.addButton(tr("破棄する"), QMessageBox::DestructiveRole);
     box.setDefaultButton(recover);
     box.exec();
     return box.clickedButton() == recover;

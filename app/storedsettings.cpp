@@ -3,8 +3,6 @@
 #include "cp932.h"
 #include "sheetoption.h"
 
-#include <QList>
-
 namespace {
 
 const QString Section = QStringLiteral("Wamo");
@@ -40,26 +38,23 @@ StoredSettings StoredSettings::restore(const SettingsStore &store)
         store.readInteger(HekiraSection, AnswerColorKey, SettingsStore::MissingValue);
     const std::optional<PaperSize> paper =
         PaperSize::named(store.readText(HekiraSection, PaperKey, MissingText));
-    QList<int> read;
-    for (const SheetOption &option : SheetOption::all()) {
-        read << store.readInteger(option.section.toString(), option.key.toString(),
-                                  SettingsStore::MissingValue);
-    }
 
     StoredSettings settings;
+    // Each option is settled as it is read (a throw returns nothing all the same): one
+    // past the last item is the last, one below 0 missing (below -1 would leave a group
+    // with no item, and a page with no layout).
+    for (const SheetOption &option : SheetOption::all()) {
+        const int value = store.readInteger(option.section.toString(), option.key.toString(),
+                                            SettingsStore::MissingValue);
+        if (value >= 0) {
+            settings.options.*option.field = qMin(value, option.items - 1);
+        }
+    }
     if (font != MissingText) {
         settings.useFont = font;
     }
     if (sentence != MissingText) {
         settings.questionMes = sentence;
-    }
-    // One past the last item is the last, one below 0 missing (below -1 would leave
-    // a group with no item, and a page with no layout).
-    for (qsizetype i = 0; i < read.size(); ++i) {
-        const SheetOption &option = SheetOption::all()[size_t(i)];
-        if (read[i] >= 0) {
-            settings.options.*option.field = qMin(read[i], option.items - 1);
-        }
     }
     if (paper) {
         settings.paper = paper->name;

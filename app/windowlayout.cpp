@@ -120,15 +120,6 @@ QStringList grades()
     return items;
 }
 
-QStringList papers()
-{
-    QStringList items;
-    for (const PaperSize &paper : PaperSize::all()) {
-        items << paper.name;
-    }
-    return items;
-}
-
 // What a drill takes its characters of: the text lines, a grade's kanji, the kana.
 QStringList drillCharacters()
 {
@@ -184,7 +175,7 @@ constexpr auto Controls = std::to_array<Control>({
     {Button, SpecialTab, "btnSetPrn", {96, 18, 77, 25}, QT_TRANSLATE_NOOP("WindowLayout", "印刷の設定")},
     {ComboBox, SpecialTab, "cbPaper", {178, 18, 63, 25}, {},
         QT_TRANSLATE_NOOP("WindowLayout", "用紙: 印刷とPDF保存の紙 (A4、B5、B4、A3 は同じ形で、ﾌﾟﾚﾋﾞｭｰのとおりに大きさだけ変わります)"),
-        papers},
+        PaperSize::names},
     // The two header fields side by side and the colours in one row leave room for
     // the guide and character options below them.
     {Radio, SpecialTab, "rgDay", {8, 50, 113, 41}, QT_TRANSLATE_NOOP("WindowLayout", "月日の印刷"), {}, noYes, 2},
@@ -308,15 +299,6 @@ QWidget *memo(QWidget *parent)
     return memo;
 }
 
-QWidget *pageBox(QWidget *parent)
-{
-    auto *box = new QSpinBox(parent);
-    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    box->setAlignment(Qt::AlignCenter);
-    box->setKeyboardTracking(false);
-    return box;
-}
-
 QWidget *title(const Control &control, QWidget *parent)
 {
     auto *title = new QLabel(WindowLayout::tr(control.caption), parent);
@@ -400,7 +382,7 @@ QWidget *make(const Control &control, QWidget *parent)
     case Kind::PrintButton:
         return button(control, parent);
     case Kind::PageBox:
-        return pageBox(parent);
+        return WindowLayout::pageBox(parent);
     case Kind::Memo:
         return memo(parent);
     case Kind::Radio:
@@ -433,6 +415,15 @@ QFont WindowLayout::fitted(QFont font, const QString &text, int width)
         font.setPixelSize(font.pixelSize() - 1);
     }
     return font;
+}
+
+QSpinBox *WindowLayout::pageBox(QWidget *parent)
+{
+    auto *box = new QSpinBox(parent);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->setAlignment(Qt::AlignCenter);
+    box->setKeyboardTracking(false);
+    return box;
 }
 
 void WindowLayout::build(QMainWindow &window)

@@ -6,6 +6,8 @@
 #include <QString>
 
 class QMainWindow;
+class QSpinBox;
+class QWidget;
 
 /// The main window's controls as data: every control's kind, object name, place
 /// and texts, one row each in tab order. The handlers and the option panel find
@@ -24,4 +26,7 @@ public:
     static void build(QMainWindow &window);
     /// `font`, smaller when `text` is wider than `width` in it, so that it shows whole.
     static QFont fitted(QFont font, const QString &text, int width);
+    /// A box that shows where the preview is and takes a page to go to: a number
+    /// and Enter, or the arrow keys; the large preview has one too.
+    static QSpinBox *pageBox(QWidget *parent);
 };

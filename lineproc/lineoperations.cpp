@@ -108,11 +108,11 @@ LineList LineOperations::rewrap(const LineList &lines, int charsPerLine)
     for (qsizetype i = 0; i < lines.count(); ++i) {
         const QByteArray bytes = lines.wholeLine(i);
         const CellLine line(bytes, CellLine::Marks::AsReadings);
+        const QList<CellLine::Reading> &marks = line.readings();
         qsizetype pieceStart = 0; // in bytes
         qint32 pieceCells = 0;
         qsizetype nextMark = 0;
         for (qint32 cell = 0; cell < line.cellCount();) {
-            const QList<CellLine::Reading> &marks = line.readings();
             while (nextMark < marks.size() && marks[nextMark].firstCell < cell) {
                 ++nextMark;
             }
