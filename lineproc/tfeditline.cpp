@@ -165,6 +165,5 @@ LineOperations::Edit TFEditLine::chosenEdit() const
     if (operation != LineOperations::Operation::Rewrap) {
         return {operation, m_line->value()};
     }
-    const int width = m_mojiNum->itemIndex();
-    return {operation, width < 0 ? 0 : CellCounts[static_cast<size_t>(width)]};
+    return {operation, CellCountAt(m_mojiNum->itemIndex())};
 }
