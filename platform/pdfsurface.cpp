@@ -514,17 +514,7 @@ void PdfSurface::pathOut(const QPainterPath &path, QPointF offset)
 void PdfSurface::setFill(Color color)
 {
     if (m_state.fill != color) {
-        const quint32 rgb = toRgb(color);
-        const int r = int(rgb >> 16), g = int(rgb >> 8 & 0xFF), b = int(rgb & 0xFF);
-        if (r == g && g == b) {
-            put(r / 255.0);
-            put("g\n");
-        } else {
-            put(r / 255.0);
-            put(g / 255.0);
-            put(b / 255.0);
-            put("rg\n");
-        }
+        putColor(color, "g\n", "rg\n");
         m_state.fill = color;
     }
 }
@@ -532,18 +522,23 @@ void PdfSurface::setFill(Color color)
 void PdfSurface::setStroke(Color color)
 {
     if (m_state.stroke != color) {
-        const quint32 rgb = toRgb(color);
-        const int r = int(rgb >> 16), g = int(rgb >> 8 & 0xFF), b = int(rgb & 0xFF);
-        if (r == g && g == b) {
-            put(r / 255.0);
-            put("G\n");
-        } else {
-            put(r / 255.0);
-            put(g / 255.0);
-            put(b / 255.0);
-            put("RG\n");
-        }
+        putColor(color, "G\n", "RG\n");
         m_state.stroke = color;
+    }
+}
+
+// A grey as one level, any other colour as red, green and blue.
+void PdfSurface::putColor(Color color, const char *greyOp, const char *rgbOp)
+{
+    const quint32 rgb = toRgb(color);
+    const int r = int(rgb >> 16), g = int(rgb >> 8 & 0xFF), b = int(rgb & 0xFF);
+    put(r / 255.0);
+    if (r == g && g == b) {
+        put(greyOp);
+    } else {
+        put(g / 255.0);
+        put(b / 255.0);
+        put(rgbOp);
     }
 }
 

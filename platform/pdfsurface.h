@@ -83,6 +83,7 @@ private:
 
     void setFill(Color color);
     void setStroke(Color color);
+    void putColor(Color color, const char *greyOp, const char *rgbOp);
     void setLineWidth(qreal width);
     void setDash(qreal dash);
     void setRound(bool round);
