@@ -245,17 +245,6 @@ void PdfSurface::Curve(const QList<QPointF> &points, qreal width)
 
 // --- text -----------------------------------------------------------------------
 
-FontFace &PdfSurface::currentFace()
-{
-    if (!m_face || m_faceName != state().fontFace || m_fallbackName != state().fallbackFace) {
-        m_faceName = state().fontFace;
-        m_fallbackName = state().fallbackFace;
-        m_face = m_fallbackName.isEmpty() ? &m_faces.face(m_faceName)
-                                          : &m_faces.face(m_faceName, m_fallbackName);
-    }
-    return *m_face;
-}
-
 // One font a font file: faces that differ only in direction, or a face and the
 // fallback of another, share it.
 PdfFont &PdfSurface::pdfFont(FontFace &face)
@@ -284,7 +273,7 @@ void PdfSurface::TextOut(int x, int y, QStringView text)
     if (text.isEmpty() || s.fontHeight <= 0) {
         return;
     }
-    FontFace &face = currentFace();
+    FontFace &face = m_faces.face(s.fontFace, s.fallbackFace);
     const std::vector<CharacterGlyph> glyphs = glyphsOf(face, text, s.rubyForms);
     qreal advance = 0;
     for (const CharacterGlyph &g : glyphs) {
