@@ -522,7 +522,7 @@ void PdfSurface::putColor(Color color, const char *greyOp, const char *rgbOp)
     const quint32 rgb = toRgb(color);
     const int r = int(rgb >> 16), g = int(rgb >> 8 & 0xFF), b = int(rgb & 0xFF);
     put(r / 255.0);
-    if (r == g && g == b) {
+    if (isGrey(color)) {
         put(greyOp);
     } else {
         put(g / 255.0);
