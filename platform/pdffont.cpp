@@ -27,14 +27,6 @@ quint16 readUnsigned(const QByteArray &table, qsizetype offset)
     return qFromBigEndian<quint16>(table.constData() + offset);
 }
 
-void appendHex(std::string &out, quint32 value, int digits)
-{
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
-        out += Hex[(value >> shift) & 0xF];
-    }
-}
-
 // Whether segments a-b and c-d cross at a point inside both.
 bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
 {
@@ -255,10 +247,10 @@ std::string PdfFont::toUnicode() const
         cmap += std::to_string(count) + " beginbfchar\n";
         for (size_t i = 0; i < count; ++i, ++next) {
             cmap += "<";
-            appendHex(cmap, next->first, 4);
+            PdfWriter::appendHex(cmap, next->first);
             cmap += "><";
             for (const QChar unit : next->second) {
-                appendHex(cmap, unit.unicode(), 4);
+                PdfWriter::appendHex(cmap, unit.unicode());
             }
             cmap += ">\n";
         }

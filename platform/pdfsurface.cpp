@@ -46,11 +46,8 @@ std::vector<CharacterGlyph> glyphsOf(FontFace &face, QStringView text, bool ruby
 
 void appendGlyph(std::string &out, quint32 index)
 {
-    static constexpr char Hex[] = "0123456789ABCDEF";
     out += '<';
-    for (const int shift : {12, 8, 4, 0}) {
-        out += Hex[(index >> shift) & 0xF];
-    }
+    PdfWriter::appendHex(out, index);
     out += '>';
 }
 
