@@ -237,16 +237,17 @@ private:
                       {},
                       m_settings.CopybookColor});
 
-        qint32 height = InfoHeights.back();
-        qint32 rows = 0;
+        qint32 height = 0;
+        QList<Placed> placed;
         for (const qint32 h : InfoHeights) {
-            flow(lines, InfoBox.width / h, rows);
+            qint32 rows = 0;
+            placed = flow(lines, InfoBox.width / h, rows);
+            height = h;
             if (rows * h <= InfoBox.height) {
-                height = h;
                 break;
             }
         }
-        for (const Placed &p : flow(lines, InfoBox.width / height, rows)) {
+        for (const Placed &p : std::as_const(placed)) {
             if ((p.row + 1) * height > InfoBox.height) {
                 break; // what no size fits is left out rather than drawn over the words
             }
@@ -277,6 +278,11 @@ private:
         const qint32 perRow = perRowOf(size);
         const qint32 numberHeight = qMax(SmallestNumber, size / NumberFraction);
         const qreal width = StrokeWidth * m_unit * size / DrillEntry::BoxSize * m_scale.value();
+        QList<QList<QPointF>> along;
+        along.reserve(strokes);
+        for (const DrillEntry::Stroke &stroke : entry.strokes) {
+            along.append(samples(stroke));
+        }
         m_surface.setPenWidth(1);
         for (qint32 k = 0; k < qMin(strokes, perRow * rowsOf(size)); ++k) {
             const qint32 left = PanelBox.left + (k % perRow) * (size + PanelGap);
@@ -291,7 +297,7 @@ private:
                 m_surface.setPenColor(s == k ? m_settings.CopybookColor : m_settings.TraceColor);
                 m_surface.Curve(points, width);
             }
-            drawNumber(entry, k, left, top, size, numberHeight);
+            drawNumber(entry, along, k, left, top, size, numberHeight);
         }
         m_surface.setPenColor(Black);
     }
@@ -319,11 +325,11 @@ private:
     }
 
     // Stroke k's number beside its start, inside the panel, on white so that it reads
-    // over the strokes: of the places around the start, the one that covers least of
-    // the start, then of the stroke, then of the strokes before it, with half a pen's
-    // width of paper around each; the more preferred place among equals.
-    void drawNumber(const DrillEntry &entry, qint32 k, qint32 left, qint32 top, qint32 size,
-                    qint32 height)
+    // over the strokes (`along`: samples() of each): of the places around the start, the
+    // one that covers least of the start, then of the stroke, then of the strokes before
+    // it, with half a pen's width of paper around each; the more preferred place among equals.
+    void drawNumber(const DrillEntry &entry, const QList<QList<QPointF>> &along, qint32 k,
+                    qint32 left, qint32 top, qint32 size, qint32 height)
     {
         const QString digits = fullWidthNumber(k + 1);
         // In reference units from here.
@@ -338,7 +344,7 @@ private:
         QList<QList<QPointF>> strokes;
         for (qint32 s = 0; s <= k; ++s) {
             QList<QPointF> &points = strokes.emplace_back();
-            for (const QPointF &point : samples(entry.strokes[s])) {
+            for (const QPointF &point : along[s]) {
                 points.append(panelPoint(point, left, top, size));
             }
         }

@@ -19,7 +19,7 @@ struct PassPlan {
 };
 
 struct PatternPlan {
-    qint32 bytesPerCell; // the row shows this many bytes per cell, two to a character
+    bool halfRow; // the line shows in half the row's cells at most, else in all
     PassPlan first;
     std::optional<PassPlan> second;
 };
@@ -28,13 +28,14 @@ constexpr PassPlan ModelHalf{PassCount::Units, PassStart::FirstCell, PassColor::
 
 // Index = MakingPattern: 練習１..練習４, 視写１..視写３.
 constexpr std::array<PatternPlan, 7> Patterns{{
-    {1, ModelHalf, PassPlan{PassCount::Units, PassStart::AfterUnits, PassColor::Trace, 2}},
-    {1, ModelHalf, PassPlan{PassCount::RepeatedUnits, PassStart::AfterUnits, PassColor::Trace, 1}},
-    {1, {PassCount::Units, PassStart::FirstCell, PassColor::Trace, 0}, std::nullopt},
-    {2, {PassCount::Units, PassStart::FirstCell, PassColor::Trace, 0}, std::nullopt},
-    {2, {PassCount::Units, PassStart::FirstCell, PassColor::Model, 0}, std::nullopt},
-    {2, {PassCount::Units, PassStart::FirstCell, PassColor::TraceOnOddRows, 0}, std::nullopt},
-    {2, {PassCount::Units, PassStart::FirstCell, PassColor::ModelOnOddRows, 0}, std::nullopt},
+    {true, ModelHalf, PassPlan{PassCount::Units, PassStart::AfterUnits, PassColor::Trace, 2}},
+    {true, ModelHalf,
+     PassPlan{PassCount::RepeatedUnits, PassStart::AfterUnits, PassColor::Trace, 1}},
+    {true, {PassCount::Units, PassStart::FirstCell, PassColor::Trace, 0}, std::nullopt},
+    {false, {PassCount::Units, PassStart::FirstCell, PassColor::Trace, 0}, std::nullopt},
+    {false, {PassCount::Units, PassStart::FirstCell, PassColor::Model, 0}, std::nullopt},
+    {false, {PassCount::Units, PassStart::FirstCell, PassColor::TraceOnOddRows, 0}, std::nullopt},
+    {false, {PassCount::Units, PassStart::FirstCell, PassColor::ModelOnOddRows, 0}, std::nullopt},
 }};
 
 // Whether the pass draws characters to trace, rather than models, in page row k.
@@ -105,6 +106,5 @@ qint32 PatternRowCapacity(const SheetSettings &settings, qint32 cells)
     if (settings.MakingPattern < 0 || settings.MakingPattern >= qint32(Patterns.size())) {
         return 0;
     }
-    // A character fills the two bytes a full-width one takes.
-    return Patterns[static_cast<size_t>(settings.MakingPattern)].bytesPerCell * cells / 2;
+    return Patterns[static_cast<size_t>(settings.MakingPattern)].halfRow ? cells / 2 : cells;
 }

@@ -130,6 +130,7 @@ Worksheet::Worksheet(const SheetSettings &settings, const LineList &lines, qint3
       // A drill takes the characters of the text, never the readings of its words.
       m_readings(m_settings.Readings == 1 && m_settings.SheetKind != 1 ? services.readings
                                                                        : nullptr),
+      m_linesRead(m_readings ? size_t(m_lines.size()) : 0, false),
       m_drill(drillEntries(m_settings, m_lines, services.drill)), m_faces(services.faces),
       m_linesPerPage(linesPerPage), m_random(random), m_engine(random, services.faces)
 {
@@ -203,7 +204,6 @@ void Worksheet::readLines(qint64 first, qint64 end)
     if (!m_readings) {
         return;
     }
-    m_linesRead.resize(size_t(m_lines.size()), false);
     for (qint64 i = qMax<qint64>(first, 0); i < qMin<qint64>(end, m_lines.size()); ++i) {
         CellLine &line = m_lines[i];
         if (m_linesRead[size_t(i)]) {

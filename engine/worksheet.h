@@ -90,9 +90,9 @@ private:
 
     SheetSettings m_settings;
     QList<CellLine> m_lines;
-    ReadingSource *m_readings; ///< none without readings, and for a drill
-    std::vector<bool> m_linesRead;
-    QList<DrillEntry> m_drill; ///< a drill's characters, in the order they first appear
+    ReadingSource *m_readings;     ///< none without readings, and for a drill
+    std::vector<bool> m_linesRead; ///< the lines given readings; empty without readings
+    QList<DrillEntry> m_drill;     ///< a drill's characters, in the order they first appear
     CharacterFaces *m_faces;
     qint32 m_linesPerPage;
     RandomGenerator &m_random;

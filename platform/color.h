@@ -11,6 +11,12 @@ constexpr quint32 toRgb(Color color)
     return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
 }
 
+/// Whether red, green and blue are equal: a grey, black and white among them.
+constexpr bool isGrey(Color color)
+{
+    return (color & 0xFF) == (color >> 8 & 0xFF) && (color & 0xFF) == (color >> 16 & 0xFF);
+}
+
 /// A 0xRRGGBB value (the alpha byte of a QRgb dropped) as a colour.
 constexpr Color fromRgb(quint32 rgb)
 {

@@ -1,15 +1,5 @@
 #include "deferredsurface.h"
 
-namespace {
-
-bool grey(Color color)
-{
-    const quint32 rgb = toRgb(color);
-    return (rgb >> 16) == (rgb & 0xFF) && ((rgb >> 8) & 0xFF) == (rgb & 0xFF);
-}
-
-} // namespace
-
 void DeferredSurface::Rectangle(int x1, int y1, int x2, int y2)
 {
     keep({Kind::Rectangle, state(), x1, y1, x2, y2, {}, {}, 0});
@@ -35,8 +25,8 @@ void DeferredSurface::keep(Call call)
     const SurfaceState &s = call.state;
     // Every colour the call may draw with: the brush fills rectangles, text
     // backgrounds and the gaps of dotted lines.
-    m_colourless = m_colourless && grey(s.penColor) && grey(s.fontColor) &&
-                   (s.brushStyle != BrushStyle::Solid || grey(s.brushColor));
+    m_colourless = m_colourless && isGrey(s.penColor) && isGrey(s.fontColor) &&
+                   (s.brushStyle != BrushStyle::Solid || isGrey(s.brushColor));
     m_calls.push_back(std::move(call));
 }
 

@@ -137,6 +137,9 @@ FontFace &FontFaces::face(const QByteArray &name)
 
 FontFace &FontFaces::face(const QByteArray &name, const QByteArray &fallback)
 {
+    if (fallback.isEmpty()) {
+        return face(name);
+    }
     const std::pair key(name, fallback);
     auto found = m_withFallbacks.find(key);
     if (found == m_withFallbacks.end()) {

@@ -41,7 +41,8 @@ public:
     /// The face for a name as the surface holds it, "@" included.
     FontFace &face(const QByteArray &name);
     /// The face for a name, with another face drawing what it lacks (in place of
-    /// its own fallback) and, vertical, what it has no vertical form of.
+    /// its own fallback) and, vertical, what it has no vertical form of; with no
+    /// other face named, the face itself.
     FontFace &face(const QByteArray &name, const QByteArray &fallback);
 
     /// The sheet's face, its own fallback, IPAmj明朝 (which has the characters of

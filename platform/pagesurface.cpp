@@ -188,17 +188,6 @@ void PageSurface::drawDottedSpan(const QRect &span, QPoint firstDot)
     m_painter.fillRect(span, m_dotBrush);
 }
 
-FontFace &PageSurface::currentFace()
-{
-    if (!m_face || m_faceName != state().fontFace || m_fallbackName != state().fallbackFace) {
-        m_faceName = state().fontFace;
-        m_fallbackName = state().fallbackFace;
-        m_face = m_fallbackName.isEmpty() ? &m_faces.face(m_faceName)
-                                          : &m_faces.face(m_faceName, m_fallbackName);
-    }
-    return *m_face;
-}
-
 void PageSurface::TextOut(int x, int y, QStringView text)
 {
     const SurfaceState &s = state();
@@ -206,7 +195,7 @@ void PageSurface::TextOut(int x, int y, QStringView text)
         return;
     }
     aboutToPaint();
-    FontFace &face = currentFace();
+    FontFace &face = m_faces.face(s.fontFace, s.fallbackFace);
 
     // Turned glyphs are drawn in one run a face under one rotation about the
     // origin: a glyph whose cell has its centre at c goes where the inverse

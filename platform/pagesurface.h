@@ -53,7 +53,6 @@ protected:
 
 private:
     PageSurface(QPainter &painter, std::unique_ptr<FontFaces> ownFaces, FontFaces *sharedFaces);
-    FontFace &currentFace();
     void drawPixels(const QPolygon &pixels, Color color);
     /// Makes `color` the colour of what is held back, drawing what another colour holds.
     void hold(Color color);
@@ -62,9 +61,6 @@ private:
     bool m_rasterDevice; // pixels are filled one by one rather than stroked
     std::unique_ptr<FontFaces> m_ownFaces;
     FontFaces &m_faces;
-    QByteArray m_faceName;     // the face m_face resolves, to skip lookups
-    QByteArray m_fallbackName; // and its fallback
-    FontFace *m_face = nullptr;
     QBrush m_dotBrush; // a checkerboard of the dot colour, gaps transparent
     Color m_dotColor = 0;
 

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRectF>
+#include <QtEndian>
 #include <array>
 #include <cmath>
 #include <hb-subset.h>
@@ -20,17 +21,10 @@ constexpr std::array<const char *, 6> EmbeddedTables{"head", "hhea", "hmtx",
 
 constexpr qreal Em = 1000;
 
-void appendHex(std::string &out, quint32 value, int digits)
+// A font table's big-endian 16-bit number.
+quint16 readUnsigned(const QByteArray &table, qsizetype offset)
 {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
-        out += Hex[(value >> shift) & 0xF];
-    }
-}
-
-qint16 readShort(const QByteArray &table, int offset)
-{
-    return qint16(quint16(uchar(table[offset])) << 8 | uchar(table[offset + 1]));
+    return qFromBigEndian<quint16>(table.constData() + offset);
 }
 
 // Whether segments a-b and c-d cross at a point inside both.
@@ -93,11 +87,6 @@ QByteArray subsetFont(const QRawFont &font, const std::map<quint32, QString> &us
     hb_subset_input_destroy(input);
     hb_face_destroy(whole);
     return bytes;
-}
-
-quint16 readUnsigned(const QByteArray &table, qsizetype offset)
-{
-    return quint16(uchar(table[offset]) << 8 | uchar(table[offset + 1]));
 }
 
 // The font's PostScript name (name table, name 6), as PDF names the font; the
@@ -204,10 +193,10 @@ void PdfFont::write(PdfWriter &writer) const
                            std::to_string(descriptor) + ref + "/CIDToGIDMap/Identity/DW 1000/W" +
                            widths() + ">>");
     const QByteArray head = m_font.fontTable("head");
-    const qreal unitsPerEm = head.size() >= 54 ? quint16(readShort(head, 18)) : Em;
+    const qreal unitsPerEm = head.size() >= 54 ? readUnsigned(head, 18) : Em;
     const auto scaled = [&](int offset) {
-        return std::to_string(head.size() >= 54 ? qRound(readShort(head, offset) * Em / unitsPerEm)
-                                                : 0);
+        return std::to_string(
+            head.size() >= 54 ? qRound(qint16(readUnsigned(head, offset)) * Em / unitsPerEm) : 0);
     };
     writer.writeObject(descriptor, "<</Type/FontDescriptor/FontName" + name + "/Flags 4/FontBBox[" +
                                        scaled(36) + " " + scaled(38) + " " + scaled(40) + " " +
@@ -258,10 +247,10 @@ std::string PdfFont::toUnicode() const
         cmap += std::to_string(count) + " beginbfchar\n";
         for (size_t i = 0; i < count; ++i, ++next) {
             cmap += "<";
-            appendHex(cmap, next->first, 4);
+            PdfWriter::appendHex(cmap, next->first);
             cmap += "><";
             for (const QChar unit : next->second) {
-                appendHex(cmap, unit.unicode(), 4);
+                PdfWriter::appendHex(cmap, unit.unicode());
             }
             cmap += ">\n";
         }

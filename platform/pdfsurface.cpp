@@ -46,11 +46,8 @@ std::vector<CharacterGlyph> glyphsOf(FontFace &face, QStringView text, bool ruby
 
 void appendGlyph(std::string &out, quint32 index)
 {
-    static constexpr char Hex[] = "0123456789ABCDEF";
     out += '<';
-    for (const int shift : {12, 8, 4, 0}) {
-        out += Hex[(index >> shift) & 0xF];
-    }
+    PdfWriter::appendHex(out, index);
     out += '>';
 }
 
@@ -245,17 +242,6 @@ void PdfSurface::Curve(const QList<QPointF> &points, qreal width)
 
 // --- text -----------------------------------------------------------------------
 
-FontFace &PdfSurface::currentFace()
-{
-    if (!m_face || m_faceName != state().fontFace || m_fallbackName != state().fallbackFace) {
-        m_faceName = state().fontFace;
-        m_fallbackName = state().fallbackFace;
-        m_face = m_fallbackName.isEmpty() ? &m_faces.face(m_faceName)
-                                          : &m_faces.face(m_faceName, m_fallbackName);
-    }
-    return *m_face;
-}
-
 // One font a font file: faces that differ only in direction, or a face and the
 // fallback of another, share it.
 PdfFont &PdfSurface::pdfFont(FontFace &face)
@@ -284,7 +270,7 @@ void PdfSurface::TextOut(int x, int y, QStringView text)
     if (text.isEmpty() || s.fontHeight <= 0) {
         return;
     }
-    FontFace &face = currentFace();
+    FontFace &face = m_faces.face(s.fontFace, s.fallbackFace);
     const std::vector<CharacterGlyph> glyphs = glyphsOf(face, text, s.rubyForms);
     qreal advance = 0;
     for (const CharacterGlyph &g : glyphs) {
@@ -514,17 +500,7 @@ void PdfSurface::pathOut(const QPainterPath &path, QPointF offset)
 void PdfSurface::setFill(Color color)
 {
     if (m_state.fill != color) {
-        const quint32 rgb = toRgb(color);
-        const int r = int(rgb >> 16), g = int(rgb >> 8 & 0xFF), b = int(rgb & 0xFF);
-        if (r == g && g == b) {
-            put(r / 255.0);
-            put("g\n");
-        } else {
-            put(r / 255.0);
-            put(g / 255.0);
-            put(b / 255.0);
-            put("rg\n");
-        }
+        putColor(color, "g\n", "rg\n");
         m_state.fill = color;
     }
 }
@@ -532,18 +508,23 @@ void PdfSurface::setFill(Color color)
 void PdfSurface::setStroke(Color color)
 {
     if (m_state.stroke != color) {
-        const quint32 rgb = toRgb(color);
-        const int r = int(rgb >> 16), g = int(rgb >> 8 & 0xFF), b = int(rgb & 0xFF);
-        if (r == g && g == b) {
-            put(r / 255.0);
-            put("G\n");
-        } else {
-            put(r / 255.0);
-            put(g / 255.0);
-            put(b / 255.0);
-            put("RG\n");
-        }
+        putColor(color, "G\n", "RG\n");
         m_state.stroke = color;
+    }
+}
+
+// A grey as one level, any other colour as red, green and blue.
+void PdfSurface::putColor(Color color, const char *greyOp, const char *rgbOp)
+{
+    const quint32 rgb = toRgb(color);
+    const int r = int(rgb >> 16), g = int(rgb >> 8 & 0xFF), b = int(rgb & 0xFF);
+    put(r / 255.0);
+    if (isGrey(color)) {
+        put(greyOp);
+    } else {
+        put(g / 255.0);
+        put(b / 255.0);
+        put(rgbOp);
     }
 }
 

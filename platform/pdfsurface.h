@@ -83,20 +83,17 @@ private:
 
     void setFill(Color color);
     void setStroke(Color color);
+    void putColor(Color color, const char *greyOp, const char *rgbOp);
     void setLineWidth(qreal width);
     void setDash(qreal dash);
     void setRound(bool round);
     void put(qreal value);
     void put(const char *op) { m_out += op; }
 
-    FontFace &currentFace();
     PdfFont &pdfFont(FontFace &face);
 
     PdfWriter &m_writer;
     FontFaces &m_faces;
-    QByteArray m_faceName; // the face m_face resolves, to skip lookups
-    QByteArray m_fallbackName;
-    FontFace *m_face = nullptr;
     std::map<QString, std::unique_ptr<PdfFont>> m_fonts; // by family and style
     std::map<const FontFace *, PdfFont *> m_faceFonts;
     std::vector<int> m_fontObjects;           // resource /F<i>

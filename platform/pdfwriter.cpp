@@ -72,12 +72,8 @@ void PdfWriter::finish(int catalog, int info)
 std::string PdfWriter::textString(const QString &text)
 {
     std::string literal = "<FEFF";
-    static constexpr char Hex[] = "0123456789ABCDEF";
     for (const QChar unit : text) {
-        const char16_t code = unit.unicode();
-        for (const int shift : {12, 8, 4, 0}) {
-            literal += Hex[(code >> shift) & 0xF];
-        }
+        appendHex(literal, unit.unicode());
     }
     return literal + ">";
 }

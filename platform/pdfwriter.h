@@ -34,6 +34,14 @@ public:
 
     /// A text string as a PDF literal: UTF-16 with a byte order mark.
     static std::string textString(const QString &text);
+    /// Appends the low 16 bits of `value` as four hexadecimal digits, as a hex
+    /// string holds a glyph index or a UTF-16 unit.
+    static void appendHex(std::string &out, quint32 value)
+    {
+        for (const int shift : {12, 8, 4, 0}) {
+            out += "0123456789ABCDEF"[(value >> shift) & 0xF];
+        }
+    }
 
 private:
     void write(std::string_view bytes);

@@ -435,8 +435,7 @@ void TestSurfaces::fallbackFace()
     QFETCH(QString, family);
     QFETCH(bool, verticalForm);
     FontFaces faces;
-    FontFace &resolved =
-        fallback.isEmpty() ? faces.face(sjis(face)) : faces.face(sjis(face), sjis(fallback));
+    FontFace &resolved = faces.face(sjis(face), sjis(fallback));
     const FontFace::Glyph &glyph = resolved.glyph(character);
     QVERIFY(!glyph.fallback);
     QVERIFY(glyph.index != 0);
@@ -474,8 +473,7 @@ void TestSurfaces::rubyForms()
     QFETCH(bool, ownForm);
     FontFaces faces;
     const auto resolve = [&](qsizetype from) -> FontFace & {
-        return fallback.isEmpty() ? faces.face(sjis(face.mid(from)))
-                                  : faces.face(sjis(face.mid(from)), sjis(fallback.mid(from)));
+        return faces.face(sjis(face.mid(from)), sjis(fallback.mid(from)));
     };
     FontFace &resolved = resolve(0);
     const FontFace::Glyph usual = resolved.glyph(character);
