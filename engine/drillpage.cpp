@@ -32,7 +32,6 @@ struct Box {
 // The band as drawn four to a page on A4; on larger paper more bands share the
 // page, each drawn smaller by as much, and the width they gain holds more cells.
 constexpr qint32 BandsOnA4 = 4;
-constexpr qint32 A4Width = 210; // millimetres
 constexpr qint32 BandLeft = 14;
 constexpr qint32 BandWidth = 292;
 constexpr qint32 FirstBandTop = 52;
@@ -462,7 +461,8 @@ private:
 
 qint32 DrillPage::bandsPerPage(const SheetSettings &settings)
 {
-    return qMax(BandsOnA4, qRound(qreal(BandsOnA4) * settings.PaperWidth / A4Width));
+    return qMax(BandsOnA4,
+                qRound(qreal(BandsOnA4) * settings.PaperWidth / SheetSettings::A4PaperWidth));
 }
 
 qint32 DrillPage::pageCount(const SheetSettings &settings, qsizetype entries)

@@ -15,6 +15,8 @@ struct SheetSettings {
     static constexpr QStringView DefaultQuestionMes = u"◆よく見て、れんしゅうしましょう。";
     /// The face a sheet starts with: vertical, as the writing is.
     static constexpr QStringView DefaultUseFont = u"@ＭＳ 明朝";
+    /// A4's short side in millimetres: the paper the page is laid out for.
+    static constexpr int A4PaperWidth = 210;
 
     int MakingPattern = 0; ///< 0..6: 練習１..練習４, 視写１..視写３
     int FrameNum = 0;      ///< index into CellCounts: the cells a line holds
@@ -46,5 +48,5 @@ struct SheetSettings {
     int Meanings = 0;      ///< 1: the drill shows a kanji's English meanings
     /// The paper's width (its short side) in millimetres, as the output prints it: a
     /// drill puts more bands on larger paper. A4 until an output says otherwise.
-    int PaperWidth = 210;
+    int PaperWidth = A4PaperWidth;
 };

@@ -8,13 +8,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int A4Width = 210; // millimetres
-
 // The most cells a line on paper this wide may hold for the numbers to be read: as
 // many as keep a cell as wide as on A4 at its most, and never fewer than the fewest.
 qint32 readableCells(int paperWidth)
 {
-    return CellCountAt(qMax(0, CellCountIndexAtMost(MaxStrokeOrderCells * paperWidth / A4Width)));
+    return CellCountAt(qMax(
+        0, CellCountIndexAtMost(MaxStrokeOrderCells * paperWidth / SheetSettings::A4PaperWidth)));
 }
 
 } // namespace
@@ -29,7 +28,7 @@ QString StrokeOrderNote(const SheetSettings &settings)
     if (cells <= readable) {
         return {};
     }
-    if (settings.PaperWidth == A4Width) {
+    if (settings.PaperWidth == SheetSettings::A4PaperWidth) {
         return QCoreApplication::translate("StrokeOrderNote",
                                            "一行 %1 マスでは筆順の数字が小さくて読めません。A4 "
                                            "で読めるのは一行 %2 マスまでです。")
